@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/FormData.h"
+#include "device/Clock.h"
+
+#include <QMap>
+#include <QUrl>
+
+namespace kovra {
+
+/// Each lane has connections of its own, so that a jam in one never holds up another.
+enum class Lane { Feed, Picture, Poll, Service, Send };
+
+struct Request {
+    enum class Method { Get, Post };
+
+    static Request get(const QString& address, Lane lane = Lane::Feed);
+    static Request post(const QString& address, const FormData& form = {}, Lane lane = Lane::Feed);
+    /// A multipart form with one file part.
+    static Request upload(const QString& address, const QString& field, const QString& fileName,
+                          const QByteArray& contentType, const QByteArray& content);
+
+    Method method = Method::Get;
+    QUrl url;
+    Lane lane = Lane::Feed;
+    QMap<QByteArray, QByteArray> headers;
+    QByteArray body;
+    Duration deadline = 30s;
+    qint64 largestAnswer = qint64{8} << 20;
+    bool followsRedirects = true;
+    bool jumpsQueue = false;
+
+    bool operator==(const Request&) const = default;
+};
+
+struct Response {
+    bool ok = false; ///< the answer arrived whole, and not with an error status
+    int status = 0;  ///< 0 when the server said nothing at all
+    QByteArray body;
+};
+
+class Http : Pinned {
+public:
+    using Done = std::function<void(const Response&)>;
+
+    virtual ~Http() = default;
+    /// Calls `done` once, and never from inside this call. Ending the subscription abandons the request.
+    virtual Subscription send(const Request& request, Done done) = 0;
+};
+
+} // namespace kovra
