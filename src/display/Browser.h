@@ -1,0 +1,31 @@
+#pragma once
+
+#include "display/Stage.h"
+
+namespace kovra {
+
+/// Shows web pages above all content.
+class Browser : Pinned {
+public:
+    using Finished = std::function<void(bool loaded)>;
+
+    virtual ~Browser() = default;
+    /// Shows a web view in a rectangle of the canvas until the subscription ends. `finished` is told of
+    /// the first page only, and never from inside this call.
+    virtual Subscription show(QRectF rect, const QUrl& url, Finished finished) = 0;
+};
+
+/// The platform's web view, which is loaded on first use and shows http and https addresses only.
+class WebViewBrowser : public Browser {
+public:
+    /// Must run before the application object is made.
+    static void prepare();
+
+    explicit WebViewBrowser(Stage& stage) : stage(stage) {}
+    Subscription show(QRectF rect, const QUrl& url, Finished finished) override;
+
+private:
+    Stage& stage;
+};
+
+} // namespace kovra

@@ -1,0 +1,15 @@
+import QtQuick
+import QtWebView
+
+// Turns the web view's load reports, whose type C++ cannot see, into plain signals.
+WebView {
+    property url headingFor
+    signal succeeded
+    signal failed
+
+    onLoadingChanged: request => {
+        if (request.status === WebView.LoadStartedStatus) headingFor = request.url
+        if (request.status === WebView.LoadSucceededStatus) succeeded()
+        if (request.status === WebView.LoadFailedStatus) failed()
+    }
+}
