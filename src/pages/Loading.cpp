@@ -1,0 +1,44 @@
+#include "pages/Loading.h"
+
+namespace kovra {
+
+void Loading::begin(const QString& message) {
+    cancel();
+    p.show(message);
+}
+
+void Loading::fetch(const Request& request, LayOut layOut) {
+    fetching = app.http.send(request, [this, layOut = std::move(layOut)](const Response& response) {
+        if (!response.ok) qDebug() << "error";
+        const bool hasContent = layOut(response.body);
+        if (picturesLeft == 0) finish(hasContent);
+    });
+}
+
+PictureLoader::Done Loading::awaitPicture() {
+    // Pictures load a few at a time, so their own deadlines could add up to many minutes.
+    if (++picturesLeft == 1) giveUpAfter(30s);
+    return [this](bool loaded) {
+        if (picturesLeft == 0) return;
+        picturesLeft = loaded ? 0 : picturesLeft - 1;
+        if (picturesLeft == 0) finish(loaded);
+    };
+}
+
+void Loading::giveUpAfter(Duration patience) {
+    limit = app.display.clock.after(patience, [this] { finish(false); });
+}
+
+void Loading::finish(bool hasContent) {
+    limit.reset();
+    p.dispose();
+    notice->setVisible(!hasContent);
+}
+
+void Loading::cancel() {
+    fetching.reset();
+    picturesLeft = 0;
+    finish(true);
+}
+
+} // namespace kovra

@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    radius: 14
+    color: Theme.card
+    border { color: Theme.line; width: 1 }
+}

@@ -1,0 +1,3 @@
+import QtQuick
+
+Item { width: Theme.w; height: Theme.h }

@@ -1,0 +1,8 @@
+import QtQuick
+
+Label {
+    x: Theme.margin
+    width: Theme.contentWidth
+    elide: Text.ElideNone
+    lineHeight: 1.35
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// A card that can be tapped.
+Card {
+    property bool pressed
+
+    color: pressed ? Theme.paleTeal : Theme.card
+}
