@@ -1,0 +1,22 @@
+#pragma once
+
+#include "pages/Reader.h"
+#include "protocol/Feeds.h"
+
+namespace kovra {
+
+/// The view of one article, used for each in turn.
+class new_fullview : public Reader {
+public:
+    new_fullview(Services& app, QQuickItem* parent) : Reader(app, "new_fullview", parent) {}
+
+    void show(const NewsEntry& entry) {
+        setTexts(entry.heading, entry.description, entry.created);
+        picture.load(app.onServer(entry.image));
+    }
+
+private:
+    PictureLoader& picture = addPicture(child("_img"), Fit::Natural, {display.W, 2 * display.H});
+};
+
+} // namespace kovra

@@ -1,0 +1,20 @@
+#include "pages/properties/PropertyGrid.h"
+
+namespace kovra {
+
+PropertyGrid::PropertyGrid(Services& app, QQuickItem* parent, const Layout& layout,
+                           const std::vector<PropertyEntry>& properties, const Chosen& chosen)
+    : View(app, "PropertyGrid", parent) {
+    child("masker")->setY(layout.maskY);
+    thumbcontainer->setY(layout.place.y());
+    tweens.fromTo(thumbcontainer, X, display.W, layout.place.x(), usualMotion);
+
+    for (int index = 0; const PropertyEntry& property : properties) {
+        QQuickItem* cell = add("buble_loader", thumbcontainer, gridPlace(index, 3, {138, 138}));
+        cell->setObjectName(QString::number(index++));
+        setText(childOf(cell, "txt"), property.name);
+        on(layout.cellTap, cell, [chosen, position = property.position] { chosen(position); });
+    }
+}
+
+} // namespace kovra
