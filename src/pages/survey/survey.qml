@@ -1,0 +1,9 @@
+import QtQuick
+import Theme
+
+Sheet {
+    title: "Customer survey"
+
+    Item { objectName: "mycontainer" }
+    Notice { text: "There is no survey to take just now." }
+}
