@@ -50,13 +50,12 @@ int run(const Settings& settings) {
     Outbox outbox(http);
     ThreadWorker worker;
     WebViewBrowser browser(display);
-    Dialler dialler(clock);
     const auto camera = makeCamera(settings, display);
     const auto position = makePosition(settings, clock);
     const KeepAwake keepAwake;
 
-    Services services{settings, display,   http,    outbox,  worker,
-                      *camera,  *position, browser, dialler, QDateTime::currentDateTime};
+    Services services{
+        settings, display, http, outbox, worker, *camera, *position, browser, QDateTime::currentDateTime};
     const intro app(services);
 
     // The window goes at once, but the program stays until all that the user sent is out of its hands.

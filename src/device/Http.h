@@ -29,6 +29,9 @@ struct Request {
     qint64 largestAnswer = qint64{8} << 20;
     bool followsRedirects = true;
     bool jumpsQueue = false;
+    /// Its place in the lane stays taken until the subscription ends, so that answers cannot pile up
+    /// faster than they are used.
+    bool holdsPlace = false;
 
     bool operator==(const Request&) const = default;
 };

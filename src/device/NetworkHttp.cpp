@@ -17,6 +17,7 @@ public:
     explicit OneWayBody(QByteArray content) : content(std::move(content)) { QIODevice::open(ReadOnly); }
 
     bool isSequential() const override { return true; }
+    bool reset() override { return false; }
     qint64 bytesAvailable() const override { return content.size() - taken + QIODevice::bytesAvailable(); }
 
 protected:
@@ -93,7 +94,7 @@ public:
     explicit Queue(Clock& clock) : clock(clock) {}
 
     Subscription add(const Request& request, Done done) {
-        const auto job = std::make_shared<Job>(Job{request, std::move(done), nullptr});
+        const auto job = std::make_shared<Job>(Job{request, std::move(done)});
         jobs.insert(request.jumpsQueue ? jobs.begin() : jobs.end(), job);
         startWaiting();
         return Subscription([this, abandoned = std::weak_ptr(job)] { remove(abandoned.lock().get()); });
@@ -103,24 +104,26 @@ private:
     struct Job {
         Request request;
         Done done;
-        std::unique_ptr<Transfer> transfer;
+        bool started = false;
+        std::unique_ptr<Transfer> transfer = {};
     };
-    static constexpr int connections = 6; // what one network manager opens per host
+    static constexpr int places = 6; // the connections that one network manager opens per host
 
     void startWaiting() {
-        auto running =
-            std::count_if(jobs.begin(), jobs.end(), [](auto& job) { return job->transfer != nullptr; });
-        for (const auto& job : jobs) {
-            if (running >= connections) return;
-            if (job->transfer) continue;
-            ++running;
-            job->transfer = std::make_unique<Transfer>(
-                network, clock, job->request, [this, finished = job.get()](const Response& response) {
-                    const Done done = std::move(finished->done);
-                    remove(finished);
-                    done(response);
-                });
+        auto taken = std::count_if(jobs.begin(), jobs.end(), [](const auto& job) { return job->started; });
+        for (auto job = jobs.begin(); job != jobs.end() && taken < places; ++job) {
+            if (std::exchange((*job)->started, true)) continue;
+            ++taken;
+            (*job)->transfer = std::make_unique<Transfer>(network, clock, (*job)->request,
+                                                          std::bind_front(&Queue::finish, this, job->get()));
         }
+    }
+
+    void finish(Job* job, const Response& response) {
+        const Done done = std::move(job->done);
+        job->transfer.reset();
+        if (!job->request.holdsPlace) remove(job);
+        done(response);
     }
 
     void remove(const Job* gone) {

@@ -15,7 +15,7 @@ public:
     Clock& clock;
     Frames frames;
     Tweens tweens{clock, frames};
-    Touch touch{*this};
+    Touch touch{*this, clock};
     BackKey back{window()};
     Dialogs dialogs{*this, clock, back};
 };

@@ -49,7 +49,7 @@ QRectF extentOf(const QQuickItem* item) {
     if (!item->size().isEmpty()) return {QPointF(), item->size()};
     QRectF extent;
     for (const QQuickItem* child : item->childItems())
-        if (child->isVisible()) extent |= extentOf(child).translated(child->position());
+        extent |= extentOf(child).translated(child->position());
     return extent;
 }
 

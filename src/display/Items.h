@@ -28,7 +28,7 @@ void setText(QQuickItem* item, const QString& text);
 void setState(QQuickItem* item, int state);
 
 /// What an item covers, in its own coordinates and whatever clips it: its size if it has one, or else
-/// all that its visible children cover.
+/// all that its children cover.
 QRectF extentOf(const QQuickItem* item);
 
 /// Listens to a signal without arguments that is only known by name, as in SIGNAL(clicked()).

@@ -37,6 +37,7 @@ void PictureLoader::wake() {
 void PictureLoader::download(bool urgent) {
     Request request = Request::get(source, Lane::Picture);
     request.jumpsQueue = urgent;
+    request.holdsPlace = true; // until report()
     downloading = http.send(request, [this](const Response& response) {
         if (!response.ok) return report(false);
         encoded = response.body;
@@ -59,6 +60,7 @@ void PictureLoader::decode() {
 }
 
 void PictureLoader::report(bool loaded) {
+    downloading.reset();
     if (const Done done = std::exchange(onDone, nullptr)) done(loaded);
 }
 

@@ -16,6 +16,22 @@ constexpr qreal runningSpeed = 3;
 
 } // namespace
 
+void Scroller::hideFarRows(QQuickItem* holder) {
+    rows = holder;
+    QObject::connect(content, &QQuickItem::yChanged, &listener, [this] { cull(); });
+    // A new row is not yet in its place.
+    QObject::connect(rows, &QQuickItem::childrenChanged, &listener, [this] { cullNewRows.arm(); });
+}
+
+void Scroller::cull() {
+    constexpr qreal margin = 200;
+    cullNewRows.stop();
+    const qreal screenTop = rows->mapFromScene({0, 0}).y();
+    for (QQuickItem* row : rows->childItems())
+        row->setVisible(row->y() + row->height() > screenTop - margin &&
+                        row->y() < screenTop + display.H + margin);
+}
+
 void Scroller::rewind() {
     coasting.stop();
     speed = 0;

@@ -11,6 +11,9 @@ public:
     Scroller(Display& display, QQuickItem* content, qreal visibleHeight, QQuickItem* area)
         : Drag(display, content, Y, area), visibleHeight(visibleHeight) {}
 
+    /// Keeps those children of `holder`, a part of the content, hidden that are far from the screen.
+    /// Qt draws all that is visible, on the screen or not, and a long list would cost it dearly.
+    void hideFarRows(QQuickItem* holder);
     /// Jumps back to the top.
     void rewind();
 
@@ -19,10 +22,15 @@ private:
     void grabbed() override;
     void released(qreal fingerSpeed) override;
     void coast();
+    void cull();
 
     qreal visibleHeight;
     qreal speed = 0;
     FrameCheck coasting{display.frames, [this] { coast(); }};
+
+    QQuickItem* rows = nullptr;
+    FrameCheck cullNewRows{display.frames, [this] { cull(); }};
+    QObject listener;
 };
 
 } // namespace kovra

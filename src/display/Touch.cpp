@@ -7,6 +7,8 @@ namespace {
 
 /// No finger lands and lifts perfectly still.
 constexpr qreal tremble = 6;
+constexpr qreal doubleTapReach = 24;
+constexpr Duration doubleTapTime = 300ms;
 
 template <typename Path>
 bool includes(const Path& path, const QQuickItem* item) {
@@ -41,8 +43,9 @@ private:
     QPointF lastHover;
 };
 
-Touch::Touch(Stage& stage)
-    : topLevel(stage.topLevel()), surface(std::make_unique<Surface>(*this, stage.touchLayer())) {}
+Touch::Touch(Stage& stage, const Clock& clock)
+    : clock(clock), topLevel(stage.topLevel()),
+      surface(std::make_unique<Surface>(*this, stage.touchLayer())) {}
 
 Subscription Touch::on(Event event, QQuickItem* item, Action action) {
     std::erase_if(bindings, [](const Binding& binding) { return binding.action.revoked(); });
@@ -57,6 +60,9 @@ void Touch::spoilTap() {
 
 void Touch::press(QPointF point) {
     release(std::nullopt);
+    secondTap = lastTapTime && clock.now() - *lastTapTime < doubleTapTime &&
+                QLineF(position, point).length() <= doubleTapReach;
+    lastTapTime.reset();
     position = pressPosition = point;
     moving = false;
     still = true;
@@ -78,7 +84,8 @@ void Touch::release(std::optional<QPointF> point) {
     showPressed(false);
     Path path = std::exchange(held, {});
     deliver(Release, path);
-    if (!point) return;
+    if (!point || secondTap) return;
+    if (!moving) lastTapTime = clock.now();
 
     const Path under = pathAt(*point);
     std::erase_if(path, [&](const auto& item) { return !includes(under, item); });

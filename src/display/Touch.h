@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "device/Clock.h"
 #include "display/Stage.h"
 
 #include <QPointer>
@@ -9,6 +10,7 @@ namespace kovra {
 
 /// Routes the finger. A press goes to the topmost item hit and on up to its containers; the moves and the
 /// release of that touch follow the same way. Items that declare `pressed` are told while they are held.
+/// A double tap is one tap: its second half would only hit whatever the first has brought under the finger.
 class Touch : Pinned {
 public:
     enum Event {
@@ -20,7 +22,7 @@ public:
         Hover,    ///< the pointer came onto the item
     };
 
-    explicit Touch(Stage& stage);
+    Touch(Stage& stage, const Clock& clock);
 
     Subscription on(Event event, QQuickItem* item, Action action);
 
@@ -47,6 +49,7 @@ private:
     void deliver(Event event, const Path& path);
     void showPressed(bool pressed);
 
+    const Clock& clock;
     QQuickItem* topLevel;
     std::vector<Binding> bindings;
     Path held;
@@ -55,6 +58,8 @@ private:
     QPointF pressPosition;
     bool moving = false;
     bool still = false;
+    bool secondTap = false;
+    std::optional<Duration> lastTapTime; // at `position`
     std::unique_ptr<QQuickItem> surface;
 };
 

@@ -4,6 +4,7 @@ namespace kovra {
 
 void Loading::begin(const QString& message) {
     cancel();
+    picturesMatter = true;
     p.show(message);
 }
 
@@ -17,11 +18,11 @@ void Loading::fetch(const Request& request, LayOut layOut) {
 
 PictureLoader::Done Loading::awaitPicture() {
     // Pictures load a few at a time, so their own deadlines could add up to many minutes.
-    if (++picturesLeft == 1) giveUpAfter(30s);
+    if (++picturesLeft == 1 && picturesMatter) giveUpAfter(30s);
     return [this](bool loaded) {
-        if (picturesLeft == 0) return;
-        picturesLeft = loaded ? 0 : picturesLeft - 1;
-        if (picturesLeft == 0) finish(loaded);
+        --picturesLeft;
+        if (picturesMatter && (loaded || picturesLeft == 0)) finish(loaded);
+        if (loaded) picturesMatter = false;
     };
 }
 
@@ -37,7 +38,7 @@ void Loading::finish(bool hasContent) {
 
 void Loading::cancel() {
     fetching.reset();
-    picturesLeft = 0;
+    picturesMatter = false;
     finish(true);
 }
 

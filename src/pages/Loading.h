@@ -34,6 +34,7 @@ private:
     Services& app;
     QQuickItem* notice;
     int picturesLeft = 0;
+    bool picturesMatter = true; ///< until one has arrived, or the wait is cancelled
     Subscription fetching;
     Subscription limit;
 };

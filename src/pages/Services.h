@@ -1,7 +1,6 @@
 #pragma once
 
 #include "device/Camera.h"
-#include "device/Dialler.h"
 #include "device/Outbox.h"
 #include "device/Position.h"
 #include "device/Worker.h"
@@ -23,7 +22,6 @@ struct Services {
     Camera& camera;
     PositionSource& position;
     Browser& browser;
-    Dialler& dialler;
     std::function<QDateTime()> localTime;
 
     QString onServer(const QString& path) const { return settings.server.base + path; }

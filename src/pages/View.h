@@ -31,6 +31,9 @@ public:
     }
 
 protected:
+    /// Calls `build` for each index below `count`: for a screenful now, and for a few more on each frame,
+    /// so that a long feed never holds up the screen.
+    void buildGradually(std::size_t count, std::function<void(int index)> build);
     /// Creates a symbol that lasts as long as this view.
     QQuickItem* add(const QString& symbol, QQuickItem* parent, QPointF place = {});
     /// Creates a picture loader that lasts as long as this view.
@@ -45,6 +48,7 @@ private:
     std::vector<Symbol> parts;
     std::list<PictureLoader> pictures;
     std::vector<Subscription> bindings;
+    Subscription building;
 };
 
 } // namespace kovra

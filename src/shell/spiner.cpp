@@ -24,9 +24,6 @@ void spiner::registerCLoseApp() {
 }
 
 void spiner::showinner(const PageKind& kind) {
-    const bool doubleTap = selectedpage && &selectedpage->kind == &kind && !selectedpage->page->mychild &&
-                           display.tweens.isMoving(selectedpage->page->root(), X);
-    if (doubleTap) return;
     open(kind, usualMotion);
     spiners.hideWhileTouching(content.get());
 }

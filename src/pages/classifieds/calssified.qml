@@ -2,6 +2,7 @@ import QtQuick
 import Theme
 
 Sheet {
+    Skyline {}
     Item {
         objectName: "_page"
 

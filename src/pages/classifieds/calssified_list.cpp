@@ -5,6 +5,7 @@
 namespace kovra {
 
 calssified_list::calssified_list(Services& app, QQuickItem* parent) : View(app, "calssified_list", parent) {
+    scroller.hideFarRows(_proloader);
     on(Touch::Tap, "_add", [this] { openForm(); });
 }
 
@@ -23,17 +24,19 @@ void calssified_list::leave() {
 
 bool calssified_list::layOut(const QByteArray& answer) {
     const std::vector<Ad> ads = parseAds(answer);
-    for (int count = 0; const Ad& ad : ads) {
-        QQuickItem* card = add("classif_cnt", _proloader, {0, 200.0 * ++count});
-        tweens.fromTo(card, Opacity, 0, 1, usualMotion.after(500ms));
-        setText(childOf(card, "_head"), ad.title);
-        setText(childOf(card, "_cnts"), ad.description);
-        setText(childOf(card, "_date"), ad.date);
-        setText(childOf(card, "_ph"), ad.phone);
-        setText(childOf(card, "_mai"), ad.email);
-        on(Touch::StillTap, card, [this, ad] { openDetail(ad); });
-    }
+    buildGradually(ads.size(), [this, ads](int index) { addCard(index, ads[index]); });
     return !ads.empty();
+}
+
+void calssified_list::addCard(int index, const Ad& ad) {
+    QQuickItem* card = add("classif_cnt", _proloader, {0, 200.0 * (index + 1)});
+    tweens.fromTo(card, Opacity, 0, 1, usualMotion.after(500ms));
+    setText(childOf(card, "_head"), ad.title);
+    setText(childOf(card, "_cnts"), ad.description);
+    setText(childOf(card, "_date"), ad.date);
+    setText(childOf(card, "_ph"), ad.phone);
+    setText(childOf(card, "_mai"), ad.email);
+    on(Touch::StillTap, card, [this, ad] { openDetail(ad); });
 }
 
 void calssified_list::openDetail(const Ad& ad) {

@@ -23,6 +23,7 @@ public:
 
 private:
     bool layOut(const QByteArray& answer);
+    void addCard(int index, const Ad& ad);
     void openDetail(const Ad& ad);
     void openForm();
     void closePopUp();

@@ -16,7 +16,7 @@ Item {
         Eyebrow { objectName: "_date"; y: 18; width: 400; maximumLineCount: 1 }
         Heading { objectName: "_head"; y: 38; width: 400; maximumLineCount: 1; font.pixelSize: 24 }
         Label { objectName: "_cnts"; y: 74; width: 400; maximumLineCount: 3; lineHeight: 1.25; color: Theme.muted; font.pixelSize: Theme.medium }
-        Rectangle { y: 142; width: 400; height: 1; color: Theme.line }
+        Rule { y: 142; width: 400 }
         IconLine { y: 155; width: 150; size: 15; icon: "call"; name: "_ph" }
         IconLine { x: 156; y: 155; width: 244; size: 15; icon: "mail"; name: "_mai" }
     }

@@ -4,6 +4,7 @@ import Theme
 Sheet {
     title: "Post an ad"
 
+    Skyline { tallest: Math.min(330, Theme.h - 700) }
     BackButton { objectName: "_back" }
     Paragraph {
         y: 156

@@ -4,6 +4,7 @@ import Theme
 Sheet {
     title: "Make a complaint"
 
+    Skyline {}
     Label {
         objectName: "img_status"
         x: 75

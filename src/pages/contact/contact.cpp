@@ -1,5 +1,7 @@
 #include "pages/contact/contact.h"
 
+#include "device/Dialler.h"
+
 namespace kovra {
 
 contact::contact(Services& app, QQuickItem* parent) : Page(app, "contact", parent) {
@@ -10,7 +12,7 @@ contact::contact(Services& app, QQuickItem* parent) : Page(app, "contact", paren
                                           {"ytube", company.youtube}})
         on(Touch::Tap, button, [this, page = address] { openWebView(page); });
 
-    on(Touch::Tap, "_call", [&app] { app.dialler.call(app.settings.company.phone); });
+    on(Touch::Tap, "_call", [&app] { dial(app.settings.company.phone); });
     on(Touch::Tap, "_email", [this] { openPanel(); });
     on(Touch::Tap, "_cate", [this] { chooseCategory(); });
     on(Touch::Tap, "_send", [this] { send(); });

@@ -4,6 +4,7 @@ import Theme
 Sheet {
     title: "Contact us"
 
+    Skyline {}
     // The three groups slide in and out of sight beneath the title.
     Viewport {
         y: 165

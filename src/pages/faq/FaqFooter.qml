@@ -7,5 +7,5 @@ Rectangle {
     height: Theme.h
     color: Theme.paper
 
-    Rectangle { width: Theme.w; height: 1; color: Theme.line }
+    Rule {}
 }

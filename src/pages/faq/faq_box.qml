@@ -12,7 +12,7 @@ Item {
         height: 43
         color: pressed ? Theme.paleGold : Theme.card
 
-        Rectangle { width: Theme.w; height: 1; color: Theme.line }
+        Rule {}
     }
     Item {
         enabled: false

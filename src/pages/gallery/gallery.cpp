@@ -3,6 +3,7 @@
 namespace kovra {
 
 gallery::gallery(Services& app, QQuickItem* parent) : FeedPage(app, "gallery", parent, "Loading images..") {
+    scroller.hideFarRows(ThumbContainer);
     loading.fetch(Request::get(pictureBase + "xml/gallery.xml"),
                   [this](const QByteArray& answer) { return layOut(answer); });
 }
@@ -14,16 +15,16 @@ void gallery::removeKey() {
 
 bool gallery::layOut(const QByteArray& answer) {
     const GalleryFeed feed = parseGallery(answer);
-    for (int index = 0; const GalleryFeed::Entry& entry : feed.entries) {
+    for (const GalleryFeed::Entry& entry : feed.entries)
         fullPictures << pictureBase + entry.picture;
-        addCell(index++, entry, feed.cell);
-    }
-    child("gridEnd")->setY(ThumbContainer->y() + extentOf(ThumbContainer).bottom());
+    buildGradually(feed.entries.size(),
+                   [this, feed](int index) { addCell(index, feed.entries[index], feed.cell); });
     return !feed.entries.empty();
 }
 
 void gallery::addCell(int index, const GalleryFeed::Entry& entry, QSizeF size) {
     const QPointF corner = gridPlace(index, 3, size + QSizeF(8, 8));
+    gridEnd->setY(ThumbContainer->y() + corner.y() + size.height());
     add("_preloader", ThumbContainer, corner + QPointF(size.width() / 1.9, size.height() - 70));
 
     // Until it has loaded, a thumbnail has no size, and so nothing to tap.

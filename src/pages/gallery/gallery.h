@@ -25,6 +25,7 @@ private:
 
     const QString pictureBase = app.onServer("gallery/");
     QQuickItem* const ThumbContainer = child("ThumbContainer");
+    QQuickItem* const gridEnd = child("gridEnd");
     Scroller scroller{display, child("MainThubContainer"), display.H - 125, root()};
     QStringList fullPictures;
     Nested<gallery_preview> preview{display};

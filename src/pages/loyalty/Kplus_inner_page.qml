@@ -24,7 +24,7 @@ Sheet {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: 10 + inner.spare / 20
             Medallion { x: (banner.width - size) / 2; size: 76 + inner.spare / 4; color: Theme.teal; icon: inner.benefit.icon }
             Heading { x: (banner.width - width) / 2; text: inner.benefit.offer; color: Theme.paper }
             Eyebrow { x: (banner.width - width) / 2; text: "For Kovra Plus members"; color: Theme.gold }

@@ -1,5 +1,7 @@
 #include "pages/loyalty/kovra_puls.h"
 
+#include "device/Dialler.h"
+
 namespace kovra {
 namespace {
 
@@ -49,7 +51,7 @@ void kovra_puls::gotoBack() {
 }
 
 void kovra_puls::caLl() {
-    app.dialler.call(app.settings.company.phone);
+    dial(app.settings.company.phone);
 }
 
 void kovra_puls::tocontactpage() {

@@ -9,6 +9,7 @@ constexpr Motion fadeIn = usualMotion.after(300ms);
 } // namespace
 
 news::news(Services& app, QQuickItem* parent) : FeedPage(app, "news", parent, "Loading News...") {
+    scroller.hideFarRows(subcontainer);
     article.root()->setVisible(false);
     for (const char* button : {"_back", "_back2"})
         article.on(Touch::Press, button, [this] { toBack(); });
@@ -18,8 +19,7 @@ news::news(Services& app, QQuickItem* parent) : FeedPage(app, "news", parent, "L
 
 bool news::layOut(const QByteArray& answer) {
     entries = parseNews(answer);
-    for (int index = 0; index < std::ssize(entries); ++index)
-        addRow(index);
+    buildGradually(entries.size(), [this](int index) { addRow(index); });
     return !entries.empty();
 }
 

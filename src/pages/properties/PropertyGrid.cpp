@@ -6,6 +6,7 @@ PropertyGrid::PropertyGrid(Services& app, QQuickItem* parent, const Layout& layo
                            const std::vector<PropertyEntry>& properties, const Chosen& chosen)
     : View(app, "PropertyGrid", parent) {
     child("masker")->setY(layout.maskY);
+    scroller.hideFarRows(thumbcontainer);
     thumbcontainer->setY(layout.place.y());
     tweens.fromTo(thumbcontainer, X, display.W, layout.place.x(), usualMotion);
 

@@ -29,5 +29,12 @@ FullScreen {
         font.pixelSize: 25
     }
     AnswerSelector { objectName: "answrs"; x: Theme.margin; y: 264 }
-    Button { objectName: "_next"; x: 248; y: 556; icon: "arrow_forward"; text: "Next" }
+    Button {
+        objectName: "_next"
+        x: 248
+        y: 556
+        icon: "arrow_forward"
+        text: "Next"
+        layer.enabled: opacity < 1 // fades as one piece, so that its text stays legible
+    }
 }
