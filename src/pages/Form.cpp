@@ -64,11 +64,11 @@ bool Form::readyToSend() const {
     return false;
 }
 
-void Form::send(const Submission& submission, Receipt receipt) {
-    send({requestFor(app.settings.server.base, submission)}, std::move(receipt));
+void Form::send(const Submission& submission, const Receipt& receipt) {
+    send({requestFor(app.settings.server.base, submission)}, receipt);
 }
 
-void Form::send(std::vector<Request> requests, Receipt receipt) {
+void Form::send(std::vector<Request> requests, const Receipt& receipt) {
     std::erase_if(requests, [this](const Request& request) {
         return std::find(delivered.begin(), delivered.end(), request) != delivered.end();
     });

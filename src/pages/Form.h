@@ -52,8 +52,8 @@ public:
     /// Whether a tap on Send may go ahead. If the entries are why not, a toast says so.
     bool readyToSend() const;
     /// Sends all the requests together, leaving out those that an earlier try delivered unchanged.
-    void send(std::vector<Request> requests, Receipt receipt);
-    void send(const Submission& submission, Receipt receipt);
+    void send(std::vector<Request> requests, const Receipt& receipt);
+    void send(const Submission& submission, const Receipt& receipt);
     void showFailure() const;
 
     /// Whether a send is under way or has arrived.

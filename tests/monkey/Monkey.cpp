@@ -7,6 +7,11 @@
 
 #include <random>
 
+// Qt's own text field loses a copy of a press if it is destroyed while it is held.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6QuickTemplates2";
+}
+
 namespace kovra::testing {
 namespace {
 
