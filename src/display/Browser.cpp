@@ -12,7 +12,11 @@ public:
     WebPage(Stage& stage, QRectF rect, const QUrl& url, Browser::Finished finished)
         : view(stage.create("NativeWebView", stage.nativeLayer())), finished(std::move(finished)) {
         view->setPosition(rect.topLeft());
-        view->setSize(rect.size());
+        // A web view sizes itself in the window's pixels, so it must not take the canvas's scale as well.
+        const QSizeF onScreen = stage.nativeLayer()->mapRectToScene(rect).size();
+        view->setTransformOrigin(QQuickItem::TopLeft);
+        view->setScale(rect.width() / onScreen.width());
+        view->setSize(onScreen);
         success = onSignal(view.get(), SIGNAL(succeeded()), [this] { finish(true); });
         failure = onSignal(view.get(), SIGNAL(failed()), [this] { finish(false); });
         navigation = onSignal(view.get(), SIGNAL(headingForChanged()), [this] {

@@ -17,5 +17,5 @@ Label {
     padding: 18
     leftPadding: 24
     rightPadding: 24
-    background: Rectangle { color: "white"; radius: 16; border { color: "#b5b5b5"; width: 1 } }
+    background: Rectangle { color: "white"; radius: 16; border { color: accentColor; width: 2 } }
 }
