@@ -14,14 +14,15 @@ std::optional<int> indexIn(const QQuickItem* dialog, const char* property) {
 
 class Dialogs::Dialog : Pinned {
 public:
-    Dialog(Stage& stage, BackKey& back, const Question& question, Answered answered)
+    Dialog(Stage& stage, Touch& touch, BackKey& back, const Question& question, Answered answered)
         : box(stage.create("QuestionDialog", stage.dialogLayer(),
                            {{"title", question.title},
                             {"message", question.message},
                             {"buttons", question.buttons},
                             {"items", question.items}})),
           answered(std::move(answered)), dismissal(back.capture([this] { close({}); })),
-          buttonPress(onSignal(box.get(), SIGNAL(pressedButtonChanged()), [this] {
+          buttonPress(onSignal(box.get(), SIGNAL(pressedButtonChanged()), [this, &touch] {
+              touch.ignoreSecondTap();
               close({indexIn(box.get(), "pressedButton"), indexIn(box.get(), "pickedItem")});
           })) {}
 
@@ -39,12 +40,13 @@ private:
     Subscription buttonPress;
 };
 
-Dialogs::Dialogs(Stage& stage, Clock& clock, BackKey& back) : stage(stage), clock(clock), back(back) {}
+Dialogs::Dialogs(Stage& stage, Clock& clock, Touch& touch, BackKey& back)
+    : stage(stage), clock(clock), touch(touch), back(back) {}
 
 Dialogs::~Dialogs() = default;
 
 Subscription Dialogs::ask(const Question& question, Answered answered) {
-    return Subscription::keeping(std::make_unique<Dialog>(stage, back, question, std::move(answered)));
+    return Subscription::keeping(std::make_unique<Dialog>(stage, touch, back, question, std::move(answered)));
 }
 
 void Dialogs::alert(const Question& question, Answered answered) {

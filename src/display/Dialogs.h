@@ -2,7 +2,7 @@
 
 #include "device/Clock.h"
 #include "display/BackKey.h"
-#include "display/Stage.h"
+#include "display/Touch.h"
 
 #include <list>
 #include <optional>
@@ -26,7 +26,7 @@ class Dialogs : Pinned {
 public:
     using Answered = std::function<void(const Answer&)>;
 
-    Dialogs(Stage& stage, Clock& clock, BackKey& back);
+    Dialogs(Stage& stage, Clock& clock, Touch& touch, BackKey& back);
     ~Dialogs();
 
     /// Shows a dialog that closes, unanswered, when the subscription ends.
@@ -44,6 +44,7 @@ private:
 
     Stage& stage;
     Clock& clock;
+    Touch& touch;
     BackKey& back;
     std::list<Subscription> alerts;
     Symbol shownToast;

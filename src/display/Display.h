@@ -17,7 +17,7 @@ public:
     Tweens tweens{clock, frames};
     Touch touch{*this, clock};
     BackKey back{window()};
-    Dialogs dialogs{*this, clock, back};
+    Dialogs dialogs{*this, clock, touch, back};
 };
 
 } // namespace kovra

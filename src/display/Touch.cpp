@@ -58,8 +58,13 @@ void Touch::spoilTap() {
     showPressed(false);
 }
 
+void Touch::ignoreSecondTap() {
+    deafUntil = clock.now() + doubleTapTime;
+}
+
 void Touch::press(QPointF point) {
     release(std::nullopt);
+    if (clock.now() < deafUntil) return;
     secondTap = lastTapTime && clock.now() - *lastTapTime < doubleTapTime &&
                 QLineF(position, point).length() <= doubleTapReach;
     lastTapTime.reset();

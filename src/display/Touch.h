@@ -30,6 +30,9 @@ public:
     QPointF pointer() const { return position; }
     /// The present touch has served another purpose, such as stopping a list, and is no still tap.
     void spoilTap();
+    /// A dialog has closed on a tap. If that was half of a double tap, the rest must not reach what lay
+    /// beneath.
+    void ignoreSecondTap();
 
 private:
     class Surface;
@@ -59,6 +62,7 @@ private:
     bool moving = false;
     bool still = false;
     bool secondTap = false;
+    Duration deafUntil{};
     std::optional<Duration> lastTapTime; // at `position`
     std::unique_ptr<QQuickItem> surface;
 };

@@ -247,6 +247,19 @@ TEST_F(ContactTest, PromptsGiveWayButEntriesDoNotAndTheCategoryOutlivesTheForm) 
     EXPECT_TRUE(shown("fb") && shown("_call"));
 }
 
+TEST_F(ContactTest, ADoubleTapOnADialogButtonDoesNotReachTheFormBeneath) {
+    open("_contact");
+    tap("_email");
+    tap("_cate");
+    const QPointF overCancel = place(quoted("Cancle")).center();
+    ASSERT_TRUE(place("_cancel").contains(overCancel));
+    tapAt(overCancel);
+    advance(140ms);
+    tapAt(overCancel);
+    advance(1s);
+    EXPECT_TRUE(shown("_names"));
+}
+
 using EnquiryTest = AppTest;
 
 TEST_F(EnquiryTest, EveryWayOutOfTheFormLeadsToTheBenefit) {
