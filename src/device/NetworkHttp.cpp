@@ -95,7 +95,10 @@ public:
 
     Subscription add(const Request& request, Done done) {
         const auto job = std::make_shared<Job>(Job{request, std::move(done)});
-        jobs.insert(request.jumpsQueue ? jobs.begin() : jobs.end(), job);
+        const auto goesBefore = [&request](const auto& other) {
+            return request.jumpsQueue && !other->request.jumpsQueue;
+        };
+        jobs.insert(std::find_if(jobs.begin(), jobs.end(), goesBefore), job);
         startWaiting();
         return Subscription([this, abandoned = std::weak_ptr(job)] { remove(abandoned.lock().get()); });
     }

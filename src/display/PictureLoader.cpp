@@ -16,7 +16,7 @@ void PictureLoader::load(const QString& address, Done done) {
     encoded.clear();
     decoding.reset();
     bitmap.show({}, {});
-    download(false);
+    download();
 }
 
 void PictureLoader::sleep(qsizetype bytesToKeep) {
@@ -29,14 +29,14 @@ void PictureLoader::sleep(qsizetype bytesToKeep) {
 void PictureLoader::wake() {
     if (!std::exchange(asleep, false)) return;
     if (encoded.isEmpty())
-        download(true);
+        download();
     else
         decode();
 }
 
-void PictureLoader::download(bool urgent) {
+void PictureLoader::download() {
     Request request = Request::get(source, Lane::Picture);
-    request.jumpsQueue = urgent;
+    request.jumpsQueue = urgent && !asleep;
     request.holdsPlace = true; // until report()
     downloading = http.send(request, [this](const Response& response) {
         if (!response.ok) return report(false);

@@ -18,6 +18,9 @@ public:
     /// Replaces whatever was shown or on its way.
     void load(const QString& address, Done done = {});
 
+    /// The user waits for this picture, so unless it sleeps it goes ahead of those in lists.
+    void hurry() { urgent = true; }
+
     /// Gives up the pixels while the picture is far from the screen. Its download still runs and reports,
     /// and is kept for wake() unless it is larger than `bytesToKeep`.
     void sleep(qsizetype bytesToKeep);
@@ -26,7 +29,7 @@ public:
     QQuickItem* item() { return &bitmap; }
 
 private:
-    void download(bool urgent);
+    void download();
     void decode();
     void report(bool loaded);
 
@@ -40,6 +43,7 @@ private:
     QByteArray encoded;
     qsizetype keepLimit = 0;
     bool asleep = false;
+    bool urgent = false;
     Subscription downloading;
     Subscription decoding;
 };

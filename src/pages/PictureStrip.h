@@ -13,7 +13,10 @@ public:
         : swiper(display, strip, area), turning(swiper.turned.listen([this](int page) { keepNear(page); })) {}
 
     /// Takes charge of the picture of the next page. It must outlive the strip.
-    void append(PictureLoader& picture) { pictures.push_back(&picture); }
+    void append(PictureLoader& picture) {
+        picture.hurry();
+        pictures.push_back(&picture);
+    }
     void keepNear(int page);
 
 private:

@@ -91,6 +91,22 @@ TEST_F(HttpTest, HungPicturesHoldUpNoFormAndEachGetsItsOwnDeadline) {
     EXPECT_EQ(failed, 6) << "an abandoned request reports nothing";
 }
 
+TEST_F(HttpTest, AHeldPlaceGoesToTheFirstUrgentRequestOnceItIsGivenUp) {
+    reply = "HTTP/1.1 204 Done\r\n\r\n";
+    QStringList answered;
+    std::map<QString, Subscription> calls;
+    for (const QString name : {"1", "2", "3", "4", "5", "6", "7", "urgent1", "urgent2"}) {
+        Request request = Request::get(address() + name, Lane::Picture);
+        request.holdsPlace = true;
+        request.jumpsQueue = name.startsWith("urgent");
+        calls[name] = http.send(request, [&answered, name](const Response&) { answered << name; });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 6; }));
+    calls.erase("1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 7; }));
+    EXPECT_EQ(answered.back(), "urgent1");
+}
+
 TEST_F(HttpTest, AnAddressReachesPackagedFilesOrTheWebButNeverTheDisk) {
     PackagedHttp packaged(clock, KOVRA_SOURCE_DIR "/src/packaged", http);
     for (const auto& [address, ok] : {std::pair{"faq/faq.xml", true},

@@ -8,7 +8,7 @@ namespace kovra {
 /// The view of one article, used for each in turn.
 class new_fullview : public Reader {
 public:
-    new_fullview(Services& app, QQuickItem* parent) : Reader(app, "new_fullview", parent) {}
+    new_fullview(Services& app, QQuickItem* parent) : Reader(app, "new_fullview", parent) { picture.hurry(); }
 
     void show(const NewsEntry& entry) {
         setTexts(entry.heading, entry.description, entry.created);
