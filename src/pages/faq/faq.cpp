@@ -31,13 +31,14 @@ void faq::placeItemsOnStage(const FaqMenu& menu) {
     for (int index = 0; const FaqMenu::Item& item : menu.MENU_ARRAY) {
         QQuickItem* box = addToStack("faq_box");
         box->setObjectName(QString("Item-%1").arg(index));
-        box->setCursor(Qt::PointingHandCursor);
+        QQuickItem* buttonBack = childOf(box, "buttonBack");
+        buttonBack->setCursor(Qt::PointingHandCursor);
         setText(childOf(box, "number_txt"), item.Numbs);
         setText(childOf(box, "q_txt"), item.Ititle);
 
         const auto prepareMove = [this, opened = index++] { moveItem(opened); };
-        on(Touch::Tap, childOf(box, "buttonBack"), prepareMove);
-        if (menu.MOVE_ON_MOUSE_OVER) on(Touch::Hover, childOf(box, "buttonBack"), prepareMove);
+        on(Touch::Tap, buttonBack, prepareMove);
+        if (menu.MOVE_ON_MOUSE_OVER) on(Touch::Hover, buttonBack, prepareMove);
 
         if (item.IcontentType == "text") {
             setText(childOf(box, "ans_txt"), item.IcontentData);

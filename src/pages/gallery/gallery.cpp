@@ -53,6 +53,7 @@ void gallery::openPreview(int index) {
 
 void gallery::toBack() {
     preview->loading.cancel();
+    tweens.to(preview->root(), Opacity, 0, usualMotion); // taps go through now, so their targets must show
     preview.close(Opacity, 0, usualMotion, preview->_loader);
     returnToTopLevel();
 }
