@@ -14,11 +14,10 @@ Form::Form(Services& app, QQuickItem* artwork, FormLayout layout)
 void Form::addField(const Field& field, QQuickItem* artwork) {
     const std::size_t next = inputs.size() + 1;
     const bool last = next == layout.fields.size();
-    TextField* input = inputs
-                           .emplace_back(std::make_unique<TextField>(
-                               app.display, field.name, field.rect, field.keyboard,
-                               last ? TextField::ReturnKey::Done : TextField::ReturnKey::Next))
-                           .get();
+    const auto returnKey = last ? TextField::ReturnKey::Done : TextField::ReturnKey::Next;
+    inputs.push_back(
+        std::make_unique<TextField>(app.display, field.name, field.rect, field.keyboard, returnKey));
+    TextField* input = inputs.back().get();
     input->setText(field.prompt);
     frames.push_back(
         app.display.create("FieldFrame", artwork,
