@@ -29,12 +29,13 @@ FullScreen {
         font.pixelSize: 25
     }
     AnswerSelector { objectName: "answrs"; x: Theme.margin; y: 264 }
-    Button {
+    Item {
         objectName: "_next"
         x: 248
         y: 556
-        icon: "arrow_forward"
-        text: "Next"
-        layer.enabled: opacity < 1 // fades as one piece, so that its text stays legible
+
+        // Fades as one piece, so that its text stays legible. The layer is drawn by a sibling of the button,
+        // which must lie inside `_next` for a tap on it to count.
+        Button { icon: "arrow_forward"; text: "Next"; layer.enabled: parent.opacity < 1 }
     }
 }
