@@ -36,14 +36,13 @@ private:
 /// A member that lets answers which may outlive its owner find out whether the owner is still there.
 class Lifetime : Pinned {
 public:
-    /// Wraps `function` so that it does nothing once this lifetime has ended.
+    /// Wraps `function` so that it does nothing once the owner is gone.
     template <typename Function>
     auto guard(Function function) const {
         return [owner = std::weak_ptr(alive), function = std::move(function)](const auto&... args) {
             if (!owner.expired()) function(args...);
         };
     }
-    void end() { alive.reset(); }
 
 private:
     std::shared_ptr<bool> alive = std::make_shared<bool>();

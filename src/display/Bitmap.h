@@ -12,7 +12,6 @@ public:
 
     /// A null image shows nothing.
     void show(QImage pixels, QSizeF shownSize);
-    QSize pixelSize() const { return image.size(); }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

@@ -47,7 +47,6 @@ public:
     void play(QQuickItem* item);
 
     bool isMoving(const QQuickItem* item, Property property) const;
-    bool idle() const { return running.empty(); }
 
 private:
     struct Tween {
