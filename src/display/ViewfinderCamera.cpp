@@ -22,7 +22,11 @@ public:
         QQuickItem* shutter = childOf(viewfinder.get(), "shutter");
 
         controls.push_back(display.back.capture(cancel));
-        controls.push_back(onSignal(childOf(viewfinder.get(), "cancel"), SIGNAL(clicked()), cancel));
+        controls.push_back(
+            onSignal(childOf(viewfinder.get(), "cancel"), SIGNAL(clicked()), [&display, cancel] {
+                display.touch.ignoreSecondTap();
+                cancel();
+            }));
         controls.push_back(onSignal(shutter, SIGNAL(clicked()), [this, shutter] {
             shutter->setEnabled(false);
             stills.captureToFile(folder.filePath("photo.jpg"));

@@ -20,5 +20,18 @@ TEST_F(AppTest, TheViewfinderGivesOneOutcomeAndThenTheScreenBack) {
     }
 }
 
+TEST_F(AppTest, ADoubleTapOnTheViewfindersCancelDoesNotReachTheWheelBeneath) {
+    open("grievance");
+    ViewfinderCamera real(display);
+    const auto ignore = [](auto&&...) {};
+    const Subscription capture = real.capture({ignore, ignore, ignore});
+    const QPointF overFaq = (place("cancel") & place("_faq")).center();
+    tapAt(overFaq);
+    advance(140ms);
+    ASSERT_EQ(count("Viewfinder"), 0);
+    tapAt(overFaq);
+    EXPECT_EQ(count("faq"), 0);
+}
+
 } // namespace
 } // namespace kovra::testing
