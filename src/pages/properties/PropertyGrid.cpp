@@ -10,12 +10,13 @@ PropertyGrid::PropertyGrid(Services& app, QQuickItem* parent, const Layout& layo
     thumbcontainer->setY(layout.place.y());
     tweens.fromTo(thumbcontainer, X, display.W, layout.place.x(), usualMotion);
 
-    for (int index = 0; const PropertyEntry& property : properties) {
+    buildGradually(properties.size(), [this, properties, chosen, cellTap = layout.cellTap](int index) {
+        const PropertyEntry& property = properties[index];
         QQuickItem* cell = add("buble_loader", thumbcontainer, gridPlace(index, 3, {138, 138}));
-        cell->setObjectName(QString::number(index++));
+        cell->setObjectName(QString::number(index));
         setText(childOf(cell, "txt"), property.name);
-        on(layout.cellTap, cell, [chosen, position = property.position] { chosen(position); });
-    }
+        on(cellTap, cell, [chosen, position = property.position] { chosen(position); });
+    });
 }
 
 } // namespace kovra
