@@ -15,6 +15,6 @@ Tile {
         anchors.centerIn: parent
         spacing: 10
         Icon { id: glyph; visible: text !== ""; size: 24; color: button.primary ? Theme.paleGold : Theme.teal }
-        Label { id: label; anchors.verticalCenter: glyph.verticalCenter; color: button.primary ? "white" : Theme.teal; font.bold: true }
+        Label { id: label; height: glyph.height; verticalAlignment: Text.AlignVCenter; color: button.primary ? "white" : Theme.teal; font.bold: true }
     }
 }
