@@ -9,9 +9,4 @@ namespace kovra {
 /// the corners of a fully rounded rectangle.
 QQuickItem* itemAt(QQuickItem* root, QPointF scenePoint);
 
-/// Whether `item` is `ancestor` or lies inside it.
-inline bool isWithin(const QQuickItem* item, const QQuickItem* ancestor) {
-    return item && ancestor && (item == ancestor || ancestor->isAncestorOf(item));
-}
-
 } // namespace kovra

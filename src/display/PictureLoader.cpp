@@ -23,7 +23,7 @@ void PictureLoader::sleep(qsizetype bytesToKeep) {
     keepLimit = bytesToKeep;
     if (std::exchange(asleep, true)) return;
     bitmap.show({}, {});
-    if (encoded.size() > keepLimit) encoded.clear();
+    dropLargeDownload();
 }
 
 void PictureLoader::wake() {
@@ -42,7 +42,7 @@ void PictureLoader::download() {
         if (!response.ok) return report(false);
         encoded = response.body;
         if (!asleep) return decode();
-        if (encoded.size() > keepLimit) encoded.clear();
+        dropLargeDownload();
         report(true);
     });
 }
@@ -56,6 +56,10 @@ void PictureLoader::decode() {
             if (!asleep) bitmap.show(picture.pixels, picture.shownSize);
             report(!picture.pixels.isNull());
         });
+    dropLargeDownload();
+}
+
+void PictureLoader::dropLargeDownload() {
     if (encoded.size() > keepLimit) encoded.clear();
 }
 

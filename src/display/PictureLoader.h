@@ -31,6 +31,7 @@ public:
 private:
     void download();
     void decode();
+    void dropLargeDownload();
     void report(bool loaded);
 
     Http& http;

@@ -32,9 +32,13 @@ void Scroller::cull() {
                         row->y() < screenTop + display.H + margin);
 }
 
-void Scroller::rewind() {
+void Scroller::halt() {
     coasting.stop();
     speed = 0;
+}
+
+void Scroller::rewind() {
+    halt();
     moveTo(0);
 }
 
@@ -44,8 +48,7 @@ qreal Scroller::lowest() const {
 
 void Scroller::grabbed() {
     if (std::abs(speed) > runningSpeed) display.touch.spoilTap();
-    coasting.stop();
-    speed = 0;
+    halt();
 }
 
 void Scroller::released(qreal fingerSpeed) {
@@ -60,8 +63,7 @@ void Scroller::coast() {
     speed *= beyond == 0 ? decay : decayBeyondEnd;
     if (std::abs(speed) > restingSpeed || std::abs(beyond) > 0.5) return moveTo(next - beyond * springBack);
 
-    coasting.stop();
-    speed = 0;
+    halt();
     moveTo(inRange);
 }
 

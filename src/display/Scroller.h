@@ -22,6 +22,7 @@ private:
     void grabbed() override;
     void released(qreal fingerSpeed) override;
     void coast();
+    void halt();
     void cull();
 
     qreal visibleHeight;

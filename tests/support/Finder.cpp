@@ -45,7 +45,8 @@ std::optional<QPoint> findTapPoint(QQuickWindow& window, const QString& descript
         if (rect.isEmpty()) continue;
         for (const qreal down : {0.5, 0.2}) {
             const QPoint point = QPointF(rect.center().x(), rect.top() + rect.height() * down).toPoint();
-            if (isWithin(itemAt(window.contentItem(), point), item)) return point;
+            const QQuickItem* hit = itemAt(window.contentItem(), point);
+            if (hit == item || item->isAncestorOf(hit)) return point;
         }
     }
     return std::nullopt;

@@ -21,7 +21,7 @@ private:
     void showTotals(const std::vector<std::optional<qulonglong>>& totals);
     void openCategory(int id);
     void CLoseShwmore();
-    bool anypopup() const { return calssi_list->addNewwidow; }
+    bool anypopup() const { return calssi_list->addNewwidow(); }
 
     QQuickItem* const _page = child("_page");
     QQuickItem* const totalConatiner = child("totalConatiner");

@@ -40,14 +40,12 @@ void calssified_list::addCard(int index, const Ad& ad) {
 }
 
 void calssified_list::openDetail(const Ad& ad) {
-    addNewwidow = true;
     popUpBack = onBack(display, [this] { newspop(); });
     detail.open(app, root(), ad).on(Touch::Press, "_back", [this] { closePopUp(); });
     tweens.fromTo(detail->root(), Opacity, 0, 1, usualMotion);
 }
 
 void calssified_list::openForm() {
-    addNewwidow = true;
     popUpBack = onBack(display, [this] { adpop(); });
     form.open(app);
     tweens.fromTo(form->root(), Opacity, 0, 1, usualMotion.after(200ms));
@@ -59,7 +57,6 @@ void calssified_list::openForm() {
 }
 
 void calssified_list::closePopUp() {
-    addNewwidow = false;
     popUpBack.reset();
     checkPosted.stop();
     if (form.isOpen()) form->disposText();

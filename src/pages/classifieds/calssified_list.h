@@ -15,7 +15,7 @@ public:
     /// The category, 1 to 4; set before loadList().
     int MyproId = 1;
     /// True while the detail or the form is open, and answers the Back key itself.
-    bool addNewwidow = false;
+    bool addNewwidow() const { return detail.isOpen() || form.isOpen(); }
 
     void loadList();
     /// Ends the load and closes the detail and the form, because the list is leaving.
