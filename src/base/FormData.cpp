@@ -1,13 +1,17 @@
 #include "base/FormData.h"
 
 #include <QByteArrayList>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace kovra {
 namespace {
 
-QString decoded(QByteArray text) {
-    return QUrl::fromPercentEncoding(text.replace('+', ' '));
+QString decoded(const QByteArray& text) {
+    // Qt takes any two characters after a "%" for digits.
+    static const QRegularExpression barePercent("%(?![0-9A-Fa-f]{2})");
+    return QUrl::fromPercentEncoding(
+        QString::fromLatin1(text).replace('+', ' ').replace(barePercent, "%25").toLatin1());
 }
 
 } // namespace

@@ -10,6 +10,8 @@ namespace {
 TEST(FormData, EscapesWhatQueryParsersWouldMisread) {
     EXPECT_EQ(encodeForm({{"a", "1+1 &=%41"}, {"b", "Ж"}, {"c", ""}}), "a=1%2B1%20%26%3D%2541&b=%D0%96&c=");
     EXPECT_EQ(decodeForm("\na=x+y%2B=z&junk&b="), (FormData{{"a", "x y+=z"}, {"b", ""}}));
+    EXPECT_EQ(decodeForm("a=100% sûr, 75%|5%+x%%4a%4&b=%"),
+              (FormData{{"a", "100% sûr, 75%|5% x%J%4"}, {"b", "%"}}));
 }
 
 TEST(Feeds, AllowAMarkAndBlankLinesFirstButNeverGiveHalfADocument) {
