@@ -28,7 +28,6 @@ Rectangle {
         y: finder.height - 112
         width: 84
         height: 84
-        enabled: false // until the camera is ready
         background: Rectangle {
             radius: 42
             color: shutter.enabled && !shutter.down ? "white" : "#777777"

@@ -9,6 +9,9 @@
 namespace kovra {
 namespace {
 
+/// Qt says nothing of a camera that did not open or has died: its photo simply never comes.
+constexpr Duration longestExposure = 8s;
+
 /// One use of the camera, from opening the viewfinder to a photo, a cancel or an error.
 class Shot : public QObject {
 public:
@@ -27,11 +30,11 @@ public:
                 display.touch.ignoreSecondTap();
                 cancel();
             }));
-        controls.push_back(onSignal(shutter, SIGNAL(clicked()), [this, shutter] {
+        controls.push_back(onSignal(shutter, SIGNAL(clicked()), [this, shutter, fail] {
             shutter->setEnabled(false);
+            controls.push_back(clock.after(longestExposure, [fail] { fail("The camera does not respond"); }));
             stills.captureToFile(folder.filePath("photo.jpg"));
         }));
-        connect(&stills, &QImageCapture::readyForCaptureChanged, shutter, &QQuickItem::setEnabled);
         connect(&stills, &QImageCapture::imageSaved, this,
                 [this](int, const QString& file) { finish(std::bind_front(this->outcomes.taken, file)); });
         connect(&stills, &QImageCapture::errorOccurred, this,
