@@ -3,17 +3,31 @@
 #include <QGeoPositionInfoSource>
 
 namespace kovra {
+namespace {
+
+/// In seconds. It leaves room for a phone whose clock runs ahead of the satellites'.
+constexpr qint64 oldestFix = 60;
+
+} // namespace
 
 Subscription SystemPosition::watch(Update update) {
     QGeoPositionInfoSource* source = QGeoPositionInfoSource::createDefaultSource(nullptr);
     if (!source) return {};
     const Callback<Coordinate> report(std::move(update));
-    QObject::connect(
-        source, &QGeoPositionInfoSource::positionUpdated, source,
-        [report](const QGeoPositionInfo& fix) {
-            if (fix.isValid()) report({fix.coordinate().latitude(), fix.coordinate().longitude()});
-        },
-        Qt::QueuedConnection);
+
+    // Before any new fix, Qt replays the one that it saved and GeoClue the one that it last gave us.
+    const QList<QDateTime> replays{source->lastKnownPosition().timestamp(), lastReported};
+    const auto judge = [this, report, replays](const QGeoPositionInfo& fix) {
+        const QDateTime taken = fix.timestamp();
+        const bool fresh =
+            !replays.contains(taken) && taken.secsTo(QDateTime::currentDateTimeUtc()) <= oldestFix;
+        if (report.revoked() || !fix.isValid() || !fresh) return;
+        lastReported = taken;
+        report({fix.coordinate().latitude(), fix.coordinate().longitude()});
+    };
+    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated, source, judge, Qt::QueuedConnection);
+    // Without a preference, no GPS receiver is started.
+    source->setPreferredPositioningMethods(QGeoPositionInfoSource::AllPositioningMethods);
     source->startUpdates();
     return Subscription([source, report] {
         report.revoke();

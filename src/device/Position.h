@@ -2,6 +2,8 @@
 
 #include "device/Clock.h"
 
+#include <QDateTime>
+
 namespace kovra {
 
 struct Coordinate {
@@ -14,7 +16,7 @@ public:
     using Update = std::function<void(Coordinate)>;
 
     virtual ~PositionSource() = default;
-    /// Reports each fix. Where the position is unknown or refused it reports nothing.
+    /// Reports each fresh fix. Where the position is unknown or refused it reports nothing.
     virtual Subscription watch(Update update) = 0;
 };
 
@@ -22,6 +24,9 @@ public:
 class SystemPosition : public PositionSource {
 public:
     Subscription watch(Update update) override;
+
+private:
+    QDateTime lastReported; ///< when that fix was taken
 };
 
 /// Stands in for the hardware, as on an emulator.
