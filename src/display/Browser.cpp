@@ -7,18 +7,23 @@
 namespace kovra {
 namespace {
 
+using Progress = Browser::Progress;
+
 class WebPage : Pinned {
 public:
-    WebPage(Stage& stage, QRectF rect, const QUrl& url, Browser::Finished finished)
-        : view(stage.create("NativeWebView", stage.nativeLayer())), finished(std::move(finished)) {
-        view->setPosition(rect.topLeft());
+    WebPage(Stage& stage, QRectF rect, const QUrl& url, Browser::Report report)
+        : view(stage.create("NativeWebView", stage.nativeLayer())), report(std::move(report)) {
         // A web view sizes itself in the window's pixels, so it must not take the canvas's scale as well.
-        const QSizeF onScreen = stage.nativeLayer()->mapRectToScene(rect).size();
+        // Between two pixels its text would be garbled.
+        const QRectF onScreen = stage.nativeLayer()->mapRectToScene(rect);
+        const QRect snapped = onScreen.toRect();
+        view->setPosition(stage.nativeLayer()->mapFromScene(snapped.topLeft()));
         view->setTransformOrigin(QQuickItem::TopLeft);
         view->setScale(rect.width() / onScreen.width());
-        view->setSize(onScreen);
-        success = onSignal(view.get(), SIGNAL(succeeded()), [this] { finish(true); });
-        failure = onSignal(view.get(), SIGNAL(failed()), [this] { finish(false); });
+        view->setSize(snapped.size());
+        drawing = onSignal(view.get(), SIGNAL(drawn()), [this] { tell(Progress::Drawn); });
+        success = onSignal(view.get(), SIGNAL(succeeded()), [this] { tell(Progress::Loaded); });
+        failure = onSignal(view.get(), SIGNAL(failed()), [this] { tell(Progress::Failed); });
         navigation = onSignal(view.get(), SIGNAL(headingForChanged()), [this] {
             if (!isWebAddress(view->property("headingFor").toUrl()))
                 QMetaObject::invokeMethod(view.get(), "stop");
@@ -30,12 +35,14 @@ public:
     }
 
 private:
-    void finish(bool loaded) {
-        if (const auto report = std::exchange(finished, nullptr)) report(loaded);
+    void tell(Progress progress) {
+        const auto listener = progress == Progress::Drawn ? report : std::exchange(report, nullptr);
+        if (listener) listener(progress);
     }
 
     Symbol view;
-    Browser::Finished finished;
+    Browser::Report report;
+    Subscription drawing;
     Subscription success;
     Subscription failure;
     Subscription navigation;
@@ -49,8 +56,8 @@ void WebViewBrowser::prepare() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-Subscription WebViewBrowser::show(QRectF rect, const QUrl& url, Finished finished) {
-    return Subscription::keeping(std::make_unique<WebPage>(stage, rect, url, std::move(finished)));
+Subscription WebViewBrowser::show(QRectF rect, const QUrl& url, Report report) {
+    return Subscription::keeping(std::make_unique<WebPage>(stage, rect, url, std::move(report)));
 }
 
 } // namespace kovra

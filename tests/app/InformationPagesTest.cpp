@@ -98,7 +98,7 @@ TEST_F(PagesTest, PropertiesLeadToDirectionsAndBackOneLevelAtATime) {
               QByteArrayList{"http://example.org/mymap.php?location_start=1.5,-2+&location_end=+25.13,51.5"});
     advance(25s);
     EXPECT_TRUE(spinning());
-    browser.ends.fire(true);
+    browser.progress.fire(Browser::Progress::Loaded);
     EXPECT_FALSE(spinning() || findTapPoint(display.window(), "_proback"));
 
     pressBack();
@@ -128,14 +128,29 @@ TEST_F(PagesTest, TheMapNeverWaitsForEver) {
     EXPECT_EQ(toast(), "Your location could not be determined, Please check your network connection");
     EXPECT_EQ(count("g_map"), 0);
 
-    for (const Action& end :
-         std::initializer_list<Action>{[this] { browser.ends.fire(false); }, [this] { advance(30s); }}) {
+    for (const Action& end : std::initializer_list<Action>{
+             [this] { browser.progress.fire(Browser::Progress::Failed); }, [this] { advance(30s); }}) {
         tap("0");
         position.fix.fire({});
         end();
         EXPECT_TRUE(!spinning() && says("The directions could not be loaded just now."));
         tap("_back");
     }
+
+    tap("0");
+    position.fix.fire({});
+    browser.progress.fire(Browser::Progress::Drawn);
+    advance(30s);
+    EXPECT_TRUE(!spinning() && !shown("notice") && browser.openViews() == 1) << "a drawn page is kept";
+}
+
+TEST_F(PagesTest, ThePropertyGridSlidesRightOffTheScreen) {
+    http.serve("Compounds.xml", propertiesFeed(1));
+    open("_pro");
+    tap("_comp");
+    pressKey(Qt::Key_Back);
+    advance(470ms);
+    EXPECT_NEAR(place("0").left(), 480, 0.1);
 }
 
 TEST_F(PagesTest, APropertyListCanBeLeftWhileItLoadsOrWhenItFailed) {

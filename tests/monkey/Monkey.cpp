@@ -143,7 +143,7 @@ private:
     }
 
     void deviceAnswers() {
-        browser.ends.fire(chance(70));
+        browser.progress.fire(static_cast<Browser::Progress>(upTo(3)));
         position.fix.fire({1, 2});
         if (camera.captures == 0) return;
         const Camera::Outcomes outcomes = camera.outcomes;

@@ -84,14 +84,14 @@ struct FakePosition : PositionSource {
 };
 
 struct FakeBrowser : Browser {
-    Subscription show(QRectF, const QUrl& url, Finished finished) override {
+    Subscription show(QRectF, const QUrl& url, Report report) override {
         addresses << url.toEncoded();
-        return ends.listen(finished ? std::move(finished) : [](bool) {});
+        return progress.listen(report ? std::move(report) : [](Progress) {});
     }
-    int openViews() const { return ends.listenerCount(); }
+    int openViews() const { return progress.listenerCount(); }
 
     QByteArrayList addresses;
-    Signal<bool> ends;
+    Signal<Progress> progress;
 };
 
 } // namespace kovra::testing

@@ -8,7 +8,7 @@ PropertyGrid::PropertyGrid(Services& app, QQuickItem* parent, const Layout& layo
     child("masker")->setY(layout.maskY);
     scroller.hideFarRows(thumbcontainer);
     thumbcontainer->setY(layout.place.y());
-    tweens.fromTo(thumbcontainer, X, display.W, layout.place.x(), usualMotion);
+    tweens.fromTo(thumbcontainer, X, offScreen, layout.place.x(), usualMotion);
 
     buildGradually(properties.size(), [this, properties, chosen, cellTap = layout.cellTap](int index) {
         const PropertyEntry& property = properties[index];

@@ -21,6 +21,8 @@ public:
 
     /// Holds the cells; it is what slides.
     QQuickItem* const thumbcontainer = child("thumbcontainer");
+    /// Its x at the screen's right edge.
+    const qreal offScreen = display.W - child("mainContainer")->x();
 
 private:
     Scroller scroller{display, child("mainContainer"), display.H - 500, root()};

@@ -51,7 +51,7 @@ void PropertyLevels::bactToPro() {
     loading.cancel();
     backButton.reset();
     display.tweens.to(menu, X, 0, usualMotion);
-    if (grid.isOpen()) grid.close(X, display.W, usualMotion, grid->thumbcontainer);
+    if (grid.isOpen()) grid.close(X, grid->offScreen, usualMotion, grid->thumbcontainer);
     if (QQuickItem* leaving = std::exchange(other, nullptr)) {
         leaving->setEnabled(false);
         display.tweens.to(leaving, X, display.W, usualMotion);

@@ -22,14 +22,17 @@ void g_map::showDirections(Coordinate fix) {
     const QQuickItem* viewport = child("_viewport");
     const QUrl address(app.onServer(directionsPath(fix.latitude, fix.longitude, selectedLoc)));
     webView = app.browser.show({viewport->position(), viewport->size()}, address,
-                               [this](bool loaded) { endDirections(loaded); });
-    deadline = display.clock.after(30s, [this] { endDirections(false); });
+                               [this](Browser::Progress progress) {
+                                   hasPage = progress != Browser::Progress::Failed;
+                                   if (progress != Browser::Progress::Drawn) endWait();
+                               });
+    deadline = display.clock.after(30s, [this] { endWait(); });
 }
 
-void g_map::endDirections(bool loaded) {
+void g_map::endWait() {
     deadline.reset();
-    if (!loaded) webView.reset(); // it would cover the notice
-    loading.finish(loaded);
+    if (!hasPage) webView.reset(); // it would cover the notice
+    loading.finish(hasPage);
 }
 
 void g_map::timeOut() {

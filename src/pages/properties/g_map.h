@@ -22,10 +22,11 @@ public:
 
 private:
     void showDirections(Coordinate fix);
-    void endDirections(bool loaded);
+    void endWait();
     void timeOut();
 
     Loading loading{app, child("notice")};
+    bool hasPage = false; ///< the web view shows directions, whole or not
     Subscription positionUpdates;
     Subscription deadline;
     Subscription webView;
