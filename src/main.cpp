@@ -27,7 +27,8 @@ The mouse is a finger. Escape, Alt+Left and the mouse's back button are the Back
 
 QSize windowSize(const Settings& settings) {
     const QSize usual(480, 800);
-    const QSize room = QGuiApplication::primaryScreen()->availableSize();
+    const QMargins titleBar(0, 48, 0, 0); // its true height is only known once the window is shown
+    const QSize room = QGuiApplication::primaryScreen()->availableSize().shrunkBy(titleBar);
     return settings.app.window.value_or(usual.scaled(usual.boundedTo(room), Qt::KeepAspectRatio));
 }
 
