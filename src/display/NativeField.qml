@@ -7,7 +7,6 @@ TextField {
     required property int returnKey
     required property bool digitsOnly
     readonly property bool tall: height > 48
-    readonly property RegularExpressionValidator digits: RegularExpressionValidator { regularExpression: /[0-9]*/ }
 
     font { family: "Arial"; pixelSize: 18 }
     color: "#333333"
@@ -19,7 +18,6 @@ TextField {
     clip: tall
     wrapMode: tall ? TextInput.Wrap : TextInput.NoWrap
     verticalAlignment: tall ? TextInput.AlignTop : TextInput.AlignVCenter
-    validator: digitsOnly && activeFocus ? digits : null
     EnterKey.type: returnKey
     background: Item {
         Rectangle { y: field.height - 2; width: field.width; height: 2; color: accentColor; visible: field.activeFocus }

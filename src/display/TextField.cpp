@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QRegularExpression>
+#include <QValidator>
 
 namespace kovra {
 namespace {
@@ -17,6 +19,29 @@ Qt::InputMethodHints hintsFor(TextField::Keyboard keyboard) {
     Q_UNREACHABLE();
 }
 
+/// Judges each edit of a field. A pasted line break would stay unseen: at either end it is dropped, and
+/// elsewhere it becomes a space.
+class EditRule : public QValidator {
+public:
+    explicit EditRule(QQuickItem* field) : QValidator(field), field(field) {}
+
+    State validate(QString& text, int& cursor) const override {
+        static const QRegularExpression outerBreaks(R"(\A\R+|\R+\z)");
+        static const QRegularExpression lineBreak(R"(\R)");
+        static const QRegularExpression nonDigit("[^0-9]");
+        const qsizetype afterCursor = text.size() - cursor;
+        text.remove(outerBreaks).replace(lineBreak, " ");
+        cursor = static_cast<int>(text.size() - afterCursor);
+
+        // Without the focus, even a field for digits may hold its prompt.
+        const bool digitsOnly = field->property("digitsOnly").toBool() && field->hasActiveFocus();
+        return digitsOnly && text.contains(nonDigit) ? Invalid : Acceptable;
+    }
+
+private:
+    const QQuickItem* field;
+};
+
 } // namespace
 
 TextField::TextField(Stage& stage, const QString& name, QRectF rect, Keyboard keyboard, ReturnKey returnKey)
@@ -26,6 +51,7 @@ TextField::TextField(Stage& stage, const QString& name, QRectF rect, Keyboard ke
            {"inputMethodHints", hintsFor(keyboard).toInt()},
            {"digitsOnly", keyboard == DigitsOnly},
            {"returnKey", int{returnKey == ReturnKey::Next ? Qt::EnterKeyNext : Qt::EnterKeyDone}}})) {
+    assign(input.get(), "validator", QVariant::fromValue<QValidator*>(new EditRule(input.get())));
     input->setPosition(rect.topLeft());
     input->setSize(rect.size());
 }

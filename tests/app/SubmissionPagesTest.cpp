@@ -2,7 +2,9 @@
 #include "device/Files.h"
 #include "support/TestApp.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 
 namespace kovra::testing {
 namespace {
@@ -101,7 +103,29 @@ TEST_F(ComplaintTest, AnUploadThatCannotStartIsAFailure) {
     EXPECT_TRUE(!spinning() && shown("_det"));
 }
 
+TEST_F(ComplaintTest, PastedLineBreaksAreDroppedAtTheEndsAndAreSpacesElsewhere) {
+    for (const auto& [pasted, kept] : {std::pair{"\nan@ex.org\r\n", "<an@ex.org>"},
+                                       {"one\r\ntwo\nthree\u2028four", "<one two three four>"}}) {
+        fill("_det", "");
+        QGuiApplication::clipboard()->setText(pasted);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        type(">");
+        pressKey(Qt::Key_Home);
+        type("<");
+        EXPECT_EQ(text("_det"), kept);
+    }
+}
+
 using ClassifiedsTest = AppTest;
+
+TEST_F(ClassifiedsTest, TheDetailShowsALongAddressWhole) {
+    http.serve("id=1", adsAnswer(1).replace("seller", QByteArray("seller").repeated(20)));
+    open("kv_calssified");
+    tap("a_btn");
+    tap(quoted("Title 0"));
+    EXPECT_FALSE(item("_mail")->property("truncated").toBool());
+    EXPECT_LT(place("_mail").bottom(), place("_body").top());
+}
 
 TEST_F(ClassifiedsTest, EachTotalLiesOnItsButtonAndIsAskedForAgainAfterAList) {
     const auto expectOn = [this](const char* label, const char* button) {
