@@ -40,8 +40,7 @@ Rig::Rig(QSize window, const QString& content) : window(window) {
     server.setStandardOutputFile(QProcess::nullDevice());
     server.start(KOVRA_BUILD_DIR "/kovra-demo", {"--content", content, "--data", folder.path()});
     waitUntil("the demo server", [this] { return QFile::exists(dataFile("settings.ini")); });
-    QSettings(dataFile("settings.ini"), QSettings::IniFormat)
-        .setValue("app/window", QString("%1x%2").arg(window.width()).arg(window.height()));
+    setSetting("app/window", QString("%1x%2").arg(window.width()).arg(window.height()));
 }
 
 Rig::~Rig() {
@@ -50,6 +49,20 @@ Rig::~Rig() {
         process->terminate();
         process->waitForFinished();
     }
+    for (QProcess& service : services) {
+        service.terminate();
+        service.waitForFinished();
+    }
+}
+
+void Rig::setSetting(const QString& key, const QString& value) {
+    QSettings(dataFile("settings.ini"), QSettings::IniFormat).setValue(key, value);
+}
+
+void Rig::startService(const QString& program, const QStringList& arguments) {
+    QProcess& service = services.emplace_back();
+    service.setProcessEnvironment(environment);
+    service.start(program, arguments);
 }
 
 void Rig::launch(const QString& program) {

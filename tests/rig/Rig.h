@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <list>
 
 namespace kovra::testing {
 
@@ -21,6 +22,12 @@ class Rig {
 public:
     explicit Rig(QSize window, const QString& content = KOVRA_SOURCE_DIR "/demo");
     ~Rig();
+
+    // For the launches that follow.
+    void setSetting(const QString& key, const QString& value);
+    void setVariable(const QString& name, const QString& value) { environment.insert(name, value); }
+    /// Runs another program beside the app, in its environment, for as long as the rig lasts.
+    void startService(const QString& program, const QStringList& arguments);
 
     void launch(const QString& program = "kovra");
     void killApp();
@@ -62,6 +69,7 @@ private:
     QProcess screen;
     QProcess server;
     QProcess app;
+    std::list<QProcess> services;
     QLocalSocket probe;
 };
 
