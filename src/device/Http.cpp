@@ -8,7 +8,11 @@ Request Request::get(const QString& address, Lane lane) {
     Request request;
     request.url = QUrl(address);
     request.lane = lane;
-    if (lane == Lane::Picture) request.largestAnswer = qint64{24} << 20;
+    if (lane == Lane::Picture) {
+        request.largestAnswer = qint64{24} << 20;
+        request.deadline = 15min; // photos that share a slow line take minutes
+        request.longestSilence = 30s;
+    }
     return request;
 }
 
@@ -17,7 +21,7 @@ Request Request::post(const QString& address, const FormData& form, Lane lane) {
     request.method = Method::Post;
     request.headers["Content-Type"] = "application/x-www-form-urlencoded";
     request.body = encodeForm(form);
-    // The answer to a send is its receipt, wherever it points.
+    // Following a redirect would drop the body, or post it a second time.
     request.followsRedirects = lane != Lane::Send;
     return request;
 }

@@ -26,9 +26,11 @@ struct Request {
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
     Duration deadline = 30s;
+    std::optional<Duration> longestSilence; ///< ends it before its deadline, once nothing more arrives
     qint64 largestAnswer = qint64{8} << 20;
     bool followsRedirects = true;
-    bool jumpsQueue = false;
+    /// While this is true it goes ahead of the others that wait. Its sender may change it meanwhile.
+    std::shared_ptr<const bool> jumpsQueue;
     /// Its place in the lane stays taken until the subscription ends, so that answers cannot pile up
     /// faster than they are used.
     bool holdsPlace = false;
@@ -37,7 +39,7 @@ struct Request {
 };
 
 struct Response {
-    bool ok = false; ///< the answer arrived whole, and not with an error status
+    bool ok = false; ///< the answer arrived whole, and with neither an error nor a redirect elsewhere
     int status = 0;  ///< 0 when the server said nothing at all
     QByteArray body;
 };

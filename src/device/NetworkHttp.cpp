@@ -54,14 +54,28 @@ QNetworkReply* issue(QNetworkAccessManager& network, const Request& request) {
     return reply;
 }
 
-/// One request on the wire, under its deadline and its bound on the answer's size.
+bool isSameOrigin(const QUrl& one, const QUrl& other) {
+    const int usualPort = one.scheme() == "https" ? 443 : 80;
+    return one.scheme() == other.scheme() && one.host() == other.host() &&
+           one.port(usualPort) == other.port(usualPort);
+}
+
+/// Whether a redirect is a script pointing to its own thank-you page. Any other, such as that from http to
+/// https or that of a captive portal, comes in place of the script.
+bool isReceipt(int status, const QUrl& asked, const QUrl& target) {
+    return (status == 302 || status == 303) && isSameOrigin(asked, target);
+}
+
+/// One request on the wire, under its time limits and its bound on the answer's size.
 class Transfer : Pinned {
 public:
     Transfer(QNetworkAccessManager& network, Clock& clock, const Request& request, Http::Done done)
-        : reply(issue(network, request)), done(std::move(done)),
+        : clock(clock), request(request), reply(issue(network, request)), done(std::move(done)),
           deadline(clock.after(request.deadline, [this] { finish(false); })) {
+        awaitMore();
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &listener, [this] { awaitMore(); });
         QObject::connect(reply, &QIODevice::readyRead, &listener, [this, bound = request.largestAnswer] {
-            if (reply->bytesAvailable() > bound) finish(false);
+            reply->bytesAvailable() > bound ? finish(false) : awaitMore();
         });
         QObject::connect(reply, &QNetworkReply::finished, &listener,
                          [this] { finish(reply->error() == QNetworkReply::NoError); });
@@ -74,15 +88,28 @@ public:
     }
 
 private:
+    void awaitMore() {
+        if (request.longestSilence) silence = clock.after(*request.longestSilence, [this] { finish(false); });
+    }
+
     void finish(bool whole) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool ok = whole && status >= 200 && status < 400;
+        const QByteArray location = reply->rawHeader("Location");
+        const QUrl target = location.isEmpty() ? QUrl() : request.url.resolved(QUrl::fromEncoded(location));
+        const bool accepted = status / 100 == 2 || isReceipt(status, request.url, target);
+        if (!accepted && status / 100 == 3 && request.lane == Lane::Send)
+            qDebug().noquote() << "not delivered:" << request.url.toDisplayString() << "answered" << status
+                               << "and points to" << target.toDisplayString();
+        const bool ok = whole && accepted;
         done({ok, status, ok ? reply->readAll() : QByteArray()});
     }
 
+    Clock& clock;
+    const Request request;
     QNetworkReply* reply;
     Callback<const Response&> done; // destroys this transfer
     Subscription deadline;
+    Subscription silence;
     QObject listener;
 };
 
@@ -94,11 +121,7 @@ public:
     explicit Queue(Clock& clock) : clock(clock) {}
 
     Subscription add(const Request& request, Done done) {
-        const auto job = std::make_shared<Job>(Job{request, std::move(done)});
-        const auto goesBefore = [&request](const auto& other) {
-            return request.jumpsQueue && !other->request.jumpsQueue;
-        };
-        jobs.insert(std::find_if(jobs.begin(), jobs.end(), goesBefore), job);
+        const auto job = jobs.emplace_back(std::make_shared<Job>(Job{request, std::move(done)}));
         startWaiting();
         return Subscription([this, abandoned = std::weak_ptr(job)] { remove(abandoned.lock().get()); });
     }
@@ -114,12 +137,23 @@ private:
 
     void startWaiting() {
         auto taken = std::count_if(jobs.begin(), jobs.end(), [](const auto& job) { return job->started; });
-        for (auto job = jobs.begin(); job != jobs.end() && taken < places; ++job) {
-            if (std::exchange((*job)->started, true)) continue;
-            ++taken;
-            (*job)->transfer = std::make_unique<Transfer>(network, clock, (*job)->request,
-                                                          std::bind_front(&Queue::finish, this, job->get()));
+        for (; taken < places; ++taken) {
+            Job* job = next();
+            if (!job) return;
+            job->started = true;
+            job->transfer = std::make_unique<Transfer>(network, clock, job->request,
+                                                       std::bind_front(&Queue::finish, this, job));
         }
+    }
+
+    Job* next() const {
+        Job* oldest = nullptr;
+        for (const auto& job : jobs) {
+            if (job->started) continue;
+            if (job->request.jumpsQueue && *job->request.jumpsQueue) return job.get();
+            if (!oldest) oldest = job.get();
+        }
+        return oldest;
     }
 
     void finish(Job* job, const Response& response) {

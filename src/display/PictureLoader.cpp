@@ -13,54 +13,54 @@ PictureLoader::PictureLoader(Http& http, Worker& worker, QQuickItem* holder, Fit
 void PictureLoader::load(const QString& address, Done done) {
     source = address;
     onDone = std::move(done);
-    encoded.clear();
+    kept.reset();
     decoding.reset();
     bitmap.show({}, {});
     download();
 }
 
-void PictureLoader::sleep(qsizetype bytesToKeep) {
-    keepLimit = bytesToKeep;
-    if (std::exchange(asleep, true)) return;
-    bitmap.show({}, {});
-    dropLargeDownload();
+void PictureLoader::keepIn(Spool& shared) {
+    spool = &shared;
+    overflowing = shared.overflowed.listen([this] {
+        if (asleep) downloading.reset(); // it would only be thrown away
+    });
+}
+
+void PictureLoader::sleep() {
+    asleep = true;
+    *urgent = false;
+    if (!bitmap.size().isEmpty()) bitmap.show({}, {});
 }
 
 void PictureLoader::wake() {
+    hurry();
     if (!std::exchange(asleep, false)) return;
-    if (encoded.isEmpty())
+    if (kept)
+        decode(spool->get(*kept));
+    else if (!downloading)
         download();
-    else
-        decode();
 }
 
 void PictureLoader::download() {
     Request request = Request::get(source, Lane::Picture);
-    request.jumpsQueue = urgent && !asleep;
+    request.jumpsQueue = urgent;
     request.holdsPlace = true; // until report()
     downloading = http.send(request, [this](const Response& response) {
         if (!response.ok) return report(false);
-        encoded = response.body;
-        if (!asleep) return decode();
-        dropLargeDownload();
-        report(true);
+        if (spool) kept = spool->put(response.body);
+        asleep ? report(true) : decode(response.body);
     });
 }
 
-void PictureLoader::decode() {
+void PictureLoader::decode(const QByteArray& bytes) {
     const qreal screenRatio = bitmap.window() ? bitmap.window()->effectiveDevicePixelRatio() : 1;
     const qreal density = bitmap.mapRectToScene({0, 0, 1, 1}).width() * screenRatio;
     decoding = worker.compute(
-        [bytes = encoded, fit = fit, box = box, density] { return decodePicture(bytes, fit, box, density); },
+        [bytes, fit = fit, box = box, density] { return decodePicture(bytes, fit, box, density); },
         [this](const DecodedPicture& picture) {
             if (!asleep) bitmap.show(picture.pixels, picture.shownSize);
             report(!picture.pixels.isNull());
         });
-    dropLargeDownload();
-}
-
-void PictureLoader::dropLargeDownload() {
-    if (encoded.size() > keepLimit) encoded.clear();
 }
 
 void PictureLoader::report(bool loaded) {

@@ -2,6 +2,7 @@
 
 #include "device/Decoding.h"
 #include "device/Http.h"
+#include "device/Spool.h"
 #include "device/Worker.h"
 #include "display/Bitmap.h"
 
@@ -18,20 +19,21 @@ public:
     /// Replaces whatever was shown or on its way.
     void load(const QString& address, Done done = {});
 
-    /// The user waits for this picture, so unless it sleeps it goes ahead of those in lists.
-    void hurry() { urgent = true; }
+    /// The user waits for this picture, so it goes ahead of those in lists.
+    void hurry() { *urgent = true; }
+    /// Keeps the download in a spool, so that wake() need not fetch it again.
+    void keepIn(Spool& shared);
 
     /// Gives up the pixels while the picture is far from the screen. Its download still runs and reports,
-    /// and is kept for wake() unless it is larger than `bytesToKeep`.
-    void sleep(qsizetype bytesToKeep);
+    /// unless the spool overflows first.
+    void sleep();
     void wake();
 
     QQuickItem* item() { return &bitmap; }
 
 private:
     void download();
-    void decode();
-    void dropLargeDownload();
+    void decode(const QByteArray& bytes);
     void report(bool loaded);
 
     Http& http;
@@ -41,10 +43,11 @@ private:
     Bitmap bitmap;
     QString source;
     Done onDone;
-    QByteArray encoded;
-    qsizetype keepLimit = 0;
+    Spool* spool = nullptr;
+    std::optional<Spool::Ticket> kept;
     bool asleep = false;
-    bool urgent = false;
+    const std::shared_ptr<bool> urgent = std::make_shared<bool>(false);
+    Subscription overflowing;
     Subscription downloading;
     Subscription decoding;
 };

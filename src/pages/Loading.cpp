@@ -17,8 +17,11 @@ void Loading::fetch(const Request& request, LayOut layOut) {
 }
 
 PictureLoader::Done Loading::awaitPicture() {
-    // Pictures load a few at a time, so their own deadlines could add up to many minutes.
-    if (++picturesLeft == 1 && picturesMatter) giveUpAfter(30s);
+    if (++picturesLeft == 1 && picturesMatter) {
+        notice->setVisible(false);
+        // On a slow line pictures take minutes. The page is then shown without them, and fills as they come.
+        limit = app.display.clock.after(30s, [this] { p.dispose(); });
+    }
     return [this](bool loaded) {
         --picturesLeft;
         if (picturesMatter && (loaded || picturesLeft == 0)) finish(loaded);

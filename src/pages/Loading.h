@@ -19,7 +19,7 @@ public:
     /// Ends the wait once the answer is laid out, unless `layOut` went on to await pictures.
     void fetch(const Request& request, LayOut layOut);
     /// Gives a picture load its callback. The first awaited picture that arrives ends the wait well; the
-    /// last one that fails ends it badly.
+    /// last one that fails ends it badly. The spinner goes after 30 s in any case.
     PictureLoader::Done awaitPicture();
     /// Ends the wait badly after this long. What arrives later is still shown.
     void giveUpAfter(Duration patience);

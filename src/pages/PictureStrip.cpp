@@ -4,8 +4,6 @@ namespace kovra {
 namespace {
 
 constexpr int reach = 2;
-/// Shared by the downloads that wait undecoded. One that exceeds its share is fetched again when it is near.
-constexpr qsizetype downloadBudget = qsizetype{16} << 20;
 
 } // namespace
 
@@ -14,7 +12,7 @@ void PictureStrip::keepNear(int page) {
         if (std::abs(index++ - page) <= reach)
             picture->wake();
         else
-            picture->sleep(downloadBudget / std::ssize(pictures));
+            picture->sleep();
     }
 }
 
