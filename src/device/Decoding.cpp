@@ -25,17 +25,16 @@ DecodedPicture decodePicture(const QByteArray& bytes, Fit fit, QSizeF box, qreal
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    const QSize natural = reader.size();
+    reader.setAutoTransform(true);
+    // The reader measures and scales a picture as it is stored, before the turn.
+    const bool sideways = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize natural = sideways ? reader.size().transposed() : reader.size();
     if (natural.isEmpty() || box.isEmpty()) return {};
 
-    QSize source = natural;
-    QSizeF shown = box;
-    if (fit == Fit::Aspect) shown = QSizeF(natural).scaled(box, Qt::KeepAspectRatio);
-    if (fit == Fit::Natural) shown = source = natural.boundedTo(box.toSize());
-
-    const QSize wanted = (shown * density).toSize().boundedTo(source).expandedTo({1, 1});
-    if (source != natural) reader.setClipRect(QRect(QPoint(), source));
-    if (wanted != source) reader.setScaledSize(wanted);
+    if (fit == Fit::Natural) box = box.boundedTo(natural);
+    const QSizeF shown = fit == Fit::Stretch ? box : QSizeF(natural).scaled(box, Qt::KeepAspectRatio);
+    const QSize wanted = (shown * density).toSize().boundedTo(natural).expandedTo({1, 1});
+    if (wanted != natural) reader.setScaledSize(sideways ? wanted.transposed() : wanted);
     return {reader.read(), shown};
 }
 

@@ -8,7 +8,7 @@ namespace kovra {
 
 /// How a picture is laid into its box.
 enum class Fit {
-    Natural, ///< at its own size, cut off where the box ends
+    Natural, ///< at its own size, or shrunk until all of it is inside the box
     Aspect,  ///< shrunk or enlarged until one side fills the box
     Stretch, ///< each axis on its own, to fill the box
 };
@@ -18,7 +18,8 @@ struct DecodedPicture {
     QSizeF shownSize;
 };
 
-/// Decodes no more pixels than the screen will show; `density` is screen pixels per unit of the box.
+/// Decodes a picture upright, and no more pixels of it than the screen will show. `density` is screen
+/// pixels per unit of the box.
 DecodedPicture decodePicture(const QByteArray& bytes, Fit fit, QSizeF box, qreal density);
 
 struct DecodedPhoto {

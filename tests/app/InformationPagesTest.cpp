@@ -23,8 +23,12 @@ protected:
         drag({240 - distance / 2, 400}, {240 + distance / 2, 400});
         advance(1500ms);
     }
+    QRectF shownPicture() {
+        const QQuickItem* picture = findShown(display.window(), "picture");
+        return picture ? picture->mapRectToScene(picture->boundingRect()) : QRectF();
+    }
     int decodedPictures() {
-        const QList<QQuickItem*> pictures = findAll(display.topLevel(), "picture");
+        const QList<QQuickItem*> pictures = findAll(item("gallery_preview"), "picture");
         return static_cast<int>(std::count_if(pictures.begin(), pictures.end(),
                                               [](auto* picture) { return picture->width() > 0; }));
     }
@@ -194,7 +198,7 @@ TEST_F(PagesTest, ThePackagedListsNeedNoServerAndKeepTheirMapOpen) {
 TEST_F(PagesTest, NewsRowsOpenTheirArticles) {
     http.serve("getNews.php", newsFeed(9).replace("Story 8", "&lt;b&gt;Long&lt;/b&gt; " +
                                                                  QByteArray("story ").repeated(400)));
-    http.serve("example.org/news8.jpg", samplePicture({400, 800}));
+    http.serve("example.org/news8.jpg", samplePicture({600, 2400}));
     open("_news");
     EXPECT_EQ(place("3").top(), 583);
     scrollToEnd();
@@ -202,7 +206,7 @@ TEST_F(PagesTest, NewsRowsOpenTheirArticles) {
 
     tap("8");
     EXPECT_EQ(item("_cnts")->property("textFormat").toInt(), Qt::PlainText);
-    EXPECT_EQ(extentOf(item("_img")).size(), QSizeF(400, 800));
+    EXPECT_EQ(extentOf(item("_img")).size(), QSizeF(480, 1920));
     scrollToEnd();
     EXPECT_NEAR(place("_cnts").bottom(), 620, 1);
 
@@ -227,9 +231,9 @@ TEST_F(PagesTest, GalleryCellsTakeTapsOnceTheirThumbnailHasCome) {
 
     http.fail("thumb0.jpg");
     EXPECT_TRUE(spinning());
-    http.answer("gallery/thumb4.jpg", samplePicture({400, 400}));
+    http.answer("gallery/thumb4.jpg", samplePicture({1600, 400}));
     advance(2s);
-    EXPECT_EQ(item("4")->size(), QSizeF(190, 150));
+    EXPECT_EQ(childOf(item("4"), "picture")->size(), QSizeF(190, 47.5));
     tapAt({100, 180});
     EXPECT_EQ(count("gallery_preview"), 0);
 
@@ -252,7 +256,7 @@ TEST_F(PagesTest, ThePreviewSwipesAndHoldsOnlyNearbyPicturesDecoded) {
          {std::pair{-30, 16}, {-100, 17}, {-300, 18}, {-300, 19}, {-300, 19}, {300, 18}}) {
         swipe(distance);
         EXPECT_EQ(item("_loader")->x(), -480 * page);
-        EXPECT_EQ(findShown(display.window(), "picture")->size(), QSizeF(480, 800));
+        EXPECT_EQ(shownPicture(), QRectF(0, 40, 480, 720));
     }
     EXPECT_EQ(decodedPictures(), 4);
 
@@ -274,7 +278,68 @@ TEST_F(PagesTest, AnnouncementsAreStretchedOverCellsThatSnap) {
     advanceFrames(1);
     swipe(-300);
     EXPECT_EQ(item("_pages")->x(), -480);
-    EXPECT_EQ(findShown(display.window(), "picture")->size(), item("_loader")->size());
+    EXPECT_EQ(shownPicture().size(), item("_loader")->size());
+}
+
+TEST_F(PagesTest, ThePreviewDownloadsEachPictureOnce) {
+    const QByteArray photo = samplePicture({200, 100}) + QByteArray(1 << 20, ' ');
+    http.serve("gallery.xml", galleryFeed(20));
+    http.serve("thumb0.jpg", photo);
+    open("_gallery");
+    advance(1s);
+    tap("0");
+    http.answer("full0.jpg", photo);
+    advance(1s);
+    swipe(-300); // nears a picture that is still on its way
+    swipe(300);
+    for (int picture = 1; picture < 20; ++picture)
+        http.answer(QString("full%1.jpg").arg(picture), photo);
+    for (const qreal distance : {-300, 300}) {
+        for (int page = 1; page < 20; ++page) {
+            swipe(distance);
+            ASSERT_EQ(shownPicture(), QRectF(140, 350, 200, 100));
+        }
+    }
+    for (int picture = 0; picture < 20; ++picture)
+        EXPECT_EQ(http.sent(QString("full%1.jpg").arg(picture)).size(), 1) << picture;
+}
+
+TEST_F(PagesTest, OnceTheSpoolIsFullFarPicturesWaitUntilTheyAreNear) {
+    const QByteArray photo = samplePicture({200, 100});
+    Spool spool(photo.size());
+    std::array<std::optional<PictureLoader>, 3> pictures;
+    for (auto& picture : pictures) {
+        picture.emplace(http, worker, display.topLevel(), Fit::Natural, QSizeF(200, 200));
+        picture->keepIn(spool);
+        picture->load("far.jpg");
+        picture->sleep();
+    }
+    http.answer("far.jpg", photo);
+    http.answer("far.jpg", photo);
+    EXPECT_EQ(http.waiting("far.jpg"), 0);
+
+    http.serve("far.jpg", photo);
+    for (auto& picture : pictures) {
+        picture->wake();
+        advanceFrames(1);
+        EXPECT_EQ(picture->item()->width(), 200);
+    }
+    EXPECT_EQ(http.sent("far.jpg").size(), 3 + 2);
+}
+
+TEST_F(PagesTest, NoPageSaysThatItHasNothingWhileItsPicturesAreOnTheirWay) {
+    http.script = [](const Request& request) {
+        return std::pair{request.lane == Lane::Picture ? 40s : 0s,
+                         Response{true, 200, soundAnswer(request, 6, 3)}};
+    };
+    for (const char* entry : {"kv_announcements", "_gallery"}) {
+        open(entry);
+        advance(30s);
+        EXPECT_FALSE(spinning() || shown("notice")) << entry;
+        advance(12s);
+        EXPECT_TRUE(shown("picture")) << entry;
+        pressBack();
+    }
 }
 
 class CallRecorder : public QObject {

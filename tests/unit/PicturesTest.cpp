@@ -21,13 +21,27 @@ TEST(Pictures, AreShownAsTheirFitSaysAndDecodedNoLarger) {
                           {{400, 800}, Fit::Aspect, 1, {100, 200}, {100, 200}},
                           {{250, 100}, Fit::Aspect, 0.5, {200, 80}, {100, 40}},
                           {{100, 900}, Fit::Stretch, 2, {200, 200}, {100, 400}},
-                          {{1600, 120}, Fit::Natural, 2, {200, 120}, {200, 120}},
-                          {{1600, 120}, Fit::Natural, 0.5, {200, 120}, {100, 60}}}) {
+                          {{160, 120}, Fit::Natural, 2, {160, 120}, {160, 120}},
+                          {{100, 400}, Fit::Natural, 1, {50, 200}, {50, 200}},
+                          {{1600, 1200}, Fit::Natural, 2, {200, 150}, {400, 300}}}) {
         const DecodedPicture picture = decodePicture(samplePicture(c.natural), c.fit, {200, 200}, c.density);
         EXPECT_EQ(picture.shownSize, c.shown);
         EXPECT_EQ(picture.pixels.size(), c.pixels);
     }
     EXPECT_TRUE(decodePicture("<html>", Fit::Aspect, {200, 200}, 1).pixels.isNull());
+}
+
+TEST(Pictures, AreShownUpright) {
+    // By orientation, from 1: where the stored picture's top left corner ends up.
+    const QPoint red[] = {{0, 0}, {199, 0}, {199, 99}, {0, 99}, {0, 0}, {99, 0}, {99, 199}, {0, 199}};
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const auto picture =
+            decodePicture(samplePicture({800, 400}, orientation), Fit::Natural, {200, 200}, 1);
+        const QSize upright = orientation <= 4 ? QSize(200, 100) : QSize(100, 200);
+        EXPECT_EQ(picture.shownSize, upright) << orientation;
+        ASSERT_EQ(picture.pixels.size(), upright) << orientation;
+        EXPECT_GT(picture.pixels.pixelColor(red[orientation - 1]).red(), 200) << orientation;
+    }
 }
 
 TEST(Photos, AreFittedAndTurnedUpright) {

@@ -28,15 +28,16 @@ void gallery::addCell(int index, const GalleryFeed::Entry& entry, QSizeF size) {
     add("_preloader", ThumbContainer, corner + QPointF(size.width() / 1.9, size.height() - 70));
 
     // Until it has loaded, a thumbnail has no size, and so nothing to tap.
-    PictureLoader& loader = addPicture(ThumbContainer, Fit::Natural, size);
-    QQuickItem* thumbnail = loader.item();
+    QQuickItem* thumbnail = add("gallery_thumbnail", ThumbContainer, corner);
     thumbnail->setObjectName(QString::number(index));
-    thumbnail->setPosition(corner);
+    PictureLoader& loader = addPicture(childOf(thumbnail, "holder"), Fit::Natural, size);
     on(Touch::StillTap, thumbnail, [this, index] { openPreview(index); });
     loader.load(pictureBase + entry.thumbnail,
-                [this, thumbnail, counted = loading.awaitPicture()](bool loaded) {
+                [this, thumbnail, size, counted = loading.awaitPicture()](bool loaded) {
                     counted(loaded);
-                    if (loaded) tweens.fromTo(thumbnail, Opacity, 0, 1, {1900ms, StrongInOut});
+                    if (!loaded) return;
+                    thumbnail->setSize(size);
+                    tweens.fromTo(thumbnail, Opacity, 0, 1, {1900ms, StrongInOut});
                 });
 
     QQuickItem* caption = add("gallery_description", ThumbContainer, corner + QPointF(0, size.height() - 33));

@@ -14,7 +14,7 @@ gallery_preview::gallery_preview(Services& app, const QStringList& addresses, in
     std::vector<PictureLoader*> loaders;
     for (int index = 0; index < addresses.size(); ++index) {
         QQuickItem* cell = add("gallery_bg", _loader, {index * display.W, 0});
-        strip.append(*loaders.emplace_back(&addPicture(cell, Fit::Natural, cell->size())));
+        strip.append(*loaders.emplace_back(&addPicture(childOf(cell, "holder"), Fit::Natural, cell->size())));
     }
     strip.keepNear(first);
 

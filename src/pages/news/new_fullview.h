@@ -16,7 +16,8 @@ public:
     }
 
 private:
-    PictureLoader& picture = addPicture(child("_img"), Fit::Natural, {display.W, 2 * display.H});
+    // The body scrolls, so only the width matters; the height merely bounds the memory.
+    PictureLoader& picture = addPicture(child("_img"), Fit::Natural, {display.W, 10 * display.H});
 };
 
 } // namespace kovra
