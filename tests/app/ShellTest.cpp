@@ -192,6 +192,21 @@ TEST_F(ShellTest, TheNetworkAlertShowsOnceInsistsAndLeadsHome) {
     EXPECT_TRUE(says("Network not available"));
 }
 
+TEST_F(ShellTest, OnceTheNetworkIsBackTheBackKeyClosesTheAlertAndKeepsTheForm) {
+    open("grievance");
+    fill("_det", "The lift is stuck");
+    http.refuse("probe");
+    advance(6s);
+    ASSERT_TRUE(says("Network not available"));
+
+    http.serve("probe", "");
+    advance(6s);
+    pressBack();
+    advance(3s);
+    EXPECT_FALSE(says("Network not available"));
+    EXPECT_TRUE(says("The lift is stuck"));
+}
+
 /// Leaves the app at one of its deepest places, by each road that works from there.
 class LeavingTest : public AppTest, public ::testing::WithParamInterface<const char*> {
 protected:
